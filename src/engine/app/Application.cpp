@@ -1,0 +1,153 @@
+#include "engine/app/Application.h"
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <random>
+
+#include "engine/app/Window.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+Application* currentApplication = nullptr;
+std::atomic<bool> stopSignalled{false};
+
+void onStopSignal(int) { stopSignalled = true; }
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// A long stall (a dragged window, a debugger) must not make physics run for seconds at once.
+constexpr int kMaxPhysicsStepsPerFrame = 16;
+
+}  // namespace
+
+Application::Application(Options options, Game game)
+    : options_(std::move(options)), game_(std::move(game)), previous_(currentApplication) {
+  currentApplication = this;
+}
+
+Application::~Application() {
+  scene_.reset();
+  window_.reset();
+  currentApplication = previous_;
+}
+
+Application* Application::current() { return currentApplication; }
+
+void Application::resetRunState() {
+  Time::reset();
+  Input::reset();
+  Random::seed(options_.seed ? *options_.seed : std::random_device{}());
+  Log::setVerbose(options_.verbose);
+  if (game_.resetRunState) game_.resetRunState();
+}
+
+bool Application::start(std::string& error) {
+  resetRunState();
+  if (!options_.headless) {
+    window_ = Window::open(kWindowWidth, kWindowHeight, error);
+    if (!window_) return false;
+  }
+  scene_ = std::make_unique<Scene>();
+  scene_->setLayout(game_.layout);
+  scene_->loadNow();
+  return true;
+}
+
+void Application::setFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  scene_->dispatchFocus(focused);
+}
+
+void Application::frame(float seconds) {
+  Time::beginFrame(seconds);
+
+  // 1. Platform events: keys and pointer presses of this frame, focus, quit.
+  if (window_) pollWindowEvents();
+  Input::beginFrame();
+
+  // 2. Physics steps on scaled time.
+  scene_->runPendingStarts();
+  physicsClock_ += Time::deltaTime();
+  for (int steps = 0; physicsClock_ + 1e-7 >= Time::kFixedDeltaTime; ++steps) {
+    if (steps == kMaxPhysicsStepsPerFrame) {
+      physicsClock_ = 0.0;
+      break;
+    }
+    physicsClock_ -= Time::kFixedDeltaTime;
+    scene_->fixedUpdate();
+  }
+
+  // 3. Frame updates.
+  scene_->runPendingStarts();
+  scene_->update();
+
+  // 4. Named calls that are due, then coroutines.
+  scene_->scheduler().runDue();
+
+  // 6. Deferred destroys, then a requested scene load.
+  scene_->flushDestroyed();
+  scene_->loadIfRequested();
+
+  // 7. Drawing.
+  if (window_) window_->present();
+}
+
+void Application::pollWindowEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        requestQuit();
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::queueKey(Key::Back);
+        if (event.key.keysym.sym == SDLK_SPACE) Input::queueKey(Key::Space);
+        if (event.key.keysym.sym == SDLK_DOWN) Input::queueKey(Key::Down);
+        if (event.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int Application::run() {
+  std::string error;
+  if (!start(error)) {
+    std::fprintf(stderr, "tarvelo: %s\n", error.c_str());
+    return window_ || options_.headless ? 2 : 1;
+  }
+  std::signal(SIGINT, onStopSignal);
+  std::signal(SIGTERM, onStopSignal);
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frames = 0; !quitRequested_ && !stopSignalled; ++frames) {
+    if (options_.headless && options_.frames >= 0 && frames >= options_.frames) break;
+    float seconds = kHeadlessFrameSeconds;
+    if (window_) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      seconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+      last = now;
+    }
+    frame(seconds);
+  }
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// One run of the program: the preference store, the window (or none), the scene and the
+// frame loop. The frame order is written down once, in frame().
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Window;
+
+// What the program gives the engine: the scene's layout, and the reset of the game's
+// process-wide state to its launch values at the start of every run.
+struct Game {
+  Scene::Layout layout;
+  std::function<void()> resetRunState;
+};
+
+class Application {
+ public:
+  Application(Options options, Game game);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The whole program after its options were read; returns the exit status.
+  int run();
+
+  // Steps of run(), also used by the test harness. start() returns false (with `error` set
+  // to a one-line message) when the run cannot begin; the exit status is then 2.
+  bool start(std::string& error);
+  void frame(float seconds);
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+  void setFocus(bool focused);
+
+  Scene& scene() { return *scene_; }
+  const Options& options() const { return options_; }
+
+  // The running application, for platform services that components call.
+  static Application* current();
+
+ private:
+  void resetRunState();
+  void pollWindowEvents();
+
+  Options options_;
+  Game game_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Scene> scene_;
+  double physicsClock_ = 0.0;
+  bool quitRequested_ = false;
+  bool focused_ = true;
+  Application* previous_ = nullptr;
+};
+
+}  // namespace engine

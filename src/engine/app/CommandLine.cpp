@@ -1,0 +1,77 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+template <class Number>
+bool parseNumber(const std::string& text, Number& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  ParsedCommandLine parsed;
+  Options& options = parsed.options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size()) {
+        parsed.error = "option " + argument + " needs a value";
+        return false;
+      }
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--verbose") {
+      options.verbose = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--frames") {
+      if (!value(text)) break;
+      if (!parseNumber(text, options.frames) || options.frames < 0) {
+        parsed.error = "--frames needs a whole number of frames, not \"" + text + "\"";
+        break;
+      }
+    } else if (argument == "--data-dir") {
+      if (!value(text)) break;
+      options.dataDir = text;
+    } else if (argument == "--seed") {
+      if (!value(text)) break;
+      std::uint64_t seed = 0;
+      if (!parseNumber(text, seed)) {
+        parsed.error = "--seed needs a non-negative whole number, not \"" + text + "\"";
+        break;
+      }
+      options.seed = seed;
+    } else {
+      parsed.error = "unknown option " + argument;
+      break;
+    }
+  }
+  if (parsed.error.empty() && options.frames >= 0 && !options.headless)
+    parsed.error = "--frames works only with --headless";
+  return parsed;
+}
+
+std::string usage(const std::string& program) {
+  return "usage: " + program +
+         " [options]\n"
+         "  --help              show this help and exit\n"
+         "  --version           show the version and exit\n"
+         "  --data-dir DIR      keep progress in DIR (default: $XDG_DATA_HOME/tarvelo)\n"
+         "  --seed N            make the run's random choices repeatable\n"
+         "  --verbose           write debug lines to stderr\n"
+         "  --headless          run without a window\n"
+         "  --frames N          with --headless: run N frames, then exit\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The program's options, parsed from its command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool verbose = false;
+  bool headless = false;
+  int frames = -1;  // headless: frames to run before exiting; -1 runs until quit
+  std::optional<std::string> dataDir;
+  std::optional<std::uint64_t> seed;
+};
+
+struct ParsedCommandLine {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+std::string usage(const std::string& program);
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// A piece of behaviour attached to a GameObject. Game components derive from Behaviour<Self>
+// (Behaviour.h) and override only the hooks they need.
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/schedule/CallTable.h"
+#include "engine/schedule/Coroutine.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Collider2D;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Scene& scene() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle hooks, in the order the scene calls them.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void onTriggerEnter2D(Collider2D&) {}
+  virtual void onApplicationFocus(bool) {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+  // Named calls: operations that the component's class registered with `invokable`.
+  void invoke(const std::string& name, float delaySeconds);
+  void invokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds);
+  void cancelInvoke();
+  void cancelInvoke(const std::string& name);
+  bool isInvoking(const std::string& name) const;
+  // Runs a registered operation now; false when the class has none of that name.
+  bool callByName(const std::string& name);
+  virtual const CallTable* callTable() const { return nullptr; }
+
+  // Runs the coroutine up to its first wait; it goes on from the frame loop and stops
+  // when this component's object is hidden or destroyed.
+  void startCoroutine(Coroutine coroutine);
+  void stopAllCoroutines();
+
+  virtual std::unique_ptr<Component> clone() const = 0;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool enableHookCalled_ = false;  // onEnable ran and onDisable has not yet
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene), activeInHierarchy_(false) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  std::vector<GameObject*> changed;
+  refreshActiveInHierarchy(changed);
+  scene_->activationChanged(changed);
+}
+
+void GameObject::refreshActiveInHierarchy(std::vector<GameObject*>& changed) {
+  bool parentActive = parent_ ? parent_->activeInHierarchy_ : inTree_;
+  bool now = activeSelf_ && parentActive;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    changed.push_back(this);
+  }
+  for (auto& child : children_) child->refreshActiveInHierarchy(changed);
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
+  if (newParent == parent_ && newParent) return;
+  if (newParent && (newParent == this || newParent->isChildOf(*this))) return;
+  Affine2 world = worldMatrix();
+  float worldZ = transform.localPosition.z;
+  std::unique_ptr<GameObject> self = scene_->detach(*this);
+  if (newParent) {
+    newParent->children_.push_back(std::move(self));
+  } else {
+    scene_->roots_.push_back(std::move(self));
+  }
+  parent_ = newParent;
+  inTree_ = true;
+  if (keepWorldPose) {
+    Affine2 local = newParent ? newParent->worldMatrix().inverse() * world : world;
+    transform.localPosition = {local.tx, local.ty, worldZ};
+    transform.localEulerAngles = {0, 0, local.rotationDegrees()};
+    Vec2 scale = local.scale();
+    transform.localScale = {scale.x, scale.y, transform.localScale.z};
+  }
+  std::vector<GameObject*> changed;
+  refreshActiveInHierarchy(changed);
+  scene_->activationChanged(changed);
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+  std::string_view head = path.substr(0, path.find('/'));
+  for (const auto& child : children_) {
+    if (child->name != head) continue;
+    if (head.size() == path.size()) return child.get();
+    if (GameObject* found = child->find(path.substr(head.size() + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool GameObject::isChildOf(const GameObject& ancestor) const {
+  for (GameObject* node = parent_; node; node = node->parent_)
+    if (node == &ancestor) return true;
+  return false;
+}
+
+Affine2 GameObject::localMatrix() const {
+  return Affine2::fromTRS(transform.localPosition.xy(), transform.localEulerAngles.z,
+                          {transform.localScale.x, transform.localScale.y});
+}
+
+Affine2 GameObject::worldMatrix() const {
+  Affine2 local = localMatrix();
+  return parent_ ? parent_->worldMatrix() * local : local;
+}
+
+Vec3 GameObject::position() const {
+  Vec2 world = parent_ ? parent_->worldMatrix().apply(transform.localPosition.xy()) : transform.localPosition.xy();
+  return {world.x, world.y, transform.localPosition.z};
+}
+
+void GameObject::setPosition(Vec3 world) {
+  Vec2 local = parent_ ? parent_->worldMatrix().inverse().apply(world.xy()) : world.xy();
+  transform.localPosition = {local.x, local.y, world.z};
+}
+
+float GameObject::rotation() const {
+  float parentRotation = parent_ ? parent_->rotation() : 0.0f;
+  return parentRotation + transform.localEulerAngles.z;
+}
+
+void GameObject::setRotation(float worldDegrees) {
+  float parentRotation = parent_ ? parent_->rotation() : 0.0f;
+  transform.localEulerAngles.z = worldDegrees - parentRotation;
+}
+
+Vec2 GameObject::lossyScale() const { return worldMatrix().scale(); }
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& attached = *component;
+  components_.push_back(std::move(component));
+  scene_->componentAttached(attached);
+}
+
+void GameObject::removeComponent(Component& component) {
+  auto found = std::find_if(components_.begin(), components_.end(),
+                            [&](const auto& owned) { return owned.get() == &component; });
+  if (found == components_.end() || component.destroyed_) return;
+  std::unique_ptr<Component> owned = std::move(*found);
+  components_.erase(found);
+  scene_->componentRemoved(std::move(owned));
+}
+
+bool GameObject::sendMessage(const std::string& operation) {
+  bool called = false;
+  std::vector<Component*> snapshot;
+  for (const auto& component : components_) snapshot.push_back(component.get());
+  for (Component* component : snapshot)
+    if (!component->destroyed_ && component->callByName(operation)) called = true;
+  return called;
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// A node of the scene: name, tag, shown flag, a 2D transform, ordered children and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Scene;
+
+struct Transform {
+  Vec3 localPosition;
+  Vec3 localEulerAngles;  // 2D uses z, in degrees
+  Vec3 localScale{1, 1, 1};
+};
+
+class GameObject : public Tracked {
+ public:
+  std::string name;
+  std::string tag;
+  Transform transform;
+
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Scene& scene() const { return *scene_; }
+
+  // Shown flags: its own, and whether it and every ancestor are shown.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+  bool compareTag(std::string_view other) const { return tag == other; }
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  size_t childCount() const { return children_.size(); }
+  GameObject& child(size_t index) const { return *children_.at(index); }
+  // Moves this object under `newParent` (null: to the scene's roots), at the end of its children.
+  // With keepWorldPose the object stays where it is on screen.
+  void setParent(GameObject* newParent, bool keepWorldPose = true);
+  // A direct child by name, or a descendant by a path such as "Panel/Buttons/Play".
+  GameObject* find(std::string_view path) const;
+  bool isChildOf(const GameObject& ancestor) const;
+
+  // World transform.
+  Affine2 localMatrix() const;
+  Affine2 worldMatrix() const;
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  float rotation() const;  // world angle about z in degrees
+  void setRotation(float worldDegrees);
+  void rotate(float degrees) { transform.localEulerAngles.z += degrees; }
+  Vec2 lossyScale() const;
+
+  // Components.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    attach(std::move(owned));
+    return component;
+  }
+  template <class T>
+  T* getComponent() const {
+    for (const auto& component : components_)
+      if (!component->destroyed_)
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    return nullptr;
+  }
+  template <class T>
+  T* getComponentInChildren() const {
+    if (auto* own = getComponent<T>()) return own;
+    for (const auto& child : children_)
+      if (auto* match = child->getComponentInChildren<T>()) return match;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Takes the component off at once: it is disabled, gets its destroy hook and reads as null.
+  void removeComponent(Component& component);
+
+  // Calls the named operation on every component that registered it; false when none had it.
+  bool sendMessage(const std::string& operation);
+
+ private:
+  friend class Scene;
+  void attach(std::unique_ptr<Component> component);
+  void refreshActiveInHierarchy(std::vector<GameObject*>& changed);
+
+  Scene* scene_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+  bool keptAcrossLoads_ = false;
+  bool inTree_ = false;  // false only while a clone is being assembled
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

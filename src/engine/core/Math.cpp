@@ -1,0 +1,42 @@
+#include "engine/core/Math.h"
+
+namespace engine {
+
+Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance) {
+  Vec3 delta = target - current;
+  float distance = delta.length();
+  if (distance <= maxDistance || distance == 0.0f) return target;
+  return current + delta * (maxDistance / distance);
+}
+
+Affine2 Affine2::fromTRS(Vec2 translation, float degrees, Vec2 scale) {
+  float radians = degrees * kDegreesToRadians;
+  float cosine = std::cos(radians), sine = std::sin(radians);
+  return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x, translation.y};
+}
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine2 Affine2::inverse() const {
+  float determinant = a * d - b * c;
+  if (determinant == 0.0f) return {};
+  float inv = 1.0f / determinant;
+  Affine2 r{d * inv, -b * inv, -c * inv, a * inv, 0, 0};
+  r.tx = -(r.a * tx + r.c * ty);
+  r.ty = -(r.b * tx + r.d * ty);
+  return r;
+}
+
+float Affine2::rotationDegrees() const { return std::atan2(b, a) / kDegreesToRadians; }
+
+Vec2 Affine2::scale() const {
+  float sx = std::sqrt(a * a + b * b);
+  float determinant = a * d - b * c;
+  float sy = sx == 0.0f ? std::sqrt(c * c + d * d) : determinant / sx;
+  return {sx, sy};
+}
+
+}  // namespace engine

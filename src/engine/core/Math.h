@@ -1,0 +1,47 @@
+#pragma once
+// Small 2D/3D value types and the 2D affine transform used by the scene graph.
+#include <cmath>
+
+namespace engine {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr bool operator==(const Vec2&) const = default;
+  float length() const { return std::sqrt(x * x + y * y); }
+  constexpr float squaredLength() const { return x * x + y * y; }
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr bool operator==(const Vec3&) const = default;
+  constexpr Vec2 xy() const { return {x, y}; }
+  float length() const { return std::sqrt(x * x + y * y + z * z); }
+  constexpr float squaredLength() const { return x * x + y * y + z * z; }
+};
+
+// Moves `current` toward `target` by at most `maxDistance`, landing exactly on it when closer.
+Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance);
+
+constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+
+// A 2D affine map: [a c tx; b d ty]. Composition is parent * child.
+struct Affine2 {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  static Affine2 fromTRS(Vec2 translation, float degrees, Vec2 scale);
+  Affine2 operator*(const Affine2& o) const;
+  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  Affine2 inverse() const;
+  // Rotation in degrees and scale that this map applies (shear, if any, is dropped).
+  float rotationDegrees() const;
+  Vec2 scale() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,297 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Scene* currentScene = nullptr;
+}
+
+Scene::Scene() : previous_(currentScene) { currentScene = this; }
+
+Scene::~Scene() {
+  for (auto& root : roots_) destroy(*root);
+  flushDestroyed();
+  currentScene = previous_;
+}
+
+Scene* Scene::current() { return currentScene; }
+
+void Scene::loadNow() {
+  for (auto& root : roots_)
+    if (!root->keptAcrossLoads_) destroy(*root);
+  flushDestroyed();
+  buildFromLayout();
+}
+
+void Scene::loadIfRequested() {
+  if (!loadRequested_) return;
+  loadRequested_ = false;
+  loadNow();
+}
+
+void Scene::buildFromLayout() {
+  building_ = true;
+  if (layout_) layout_(*this);
+  building_ = false;
+  ++loadCount_;
+  std::vector<GameObject*> shown;
+  forEachObject([&](GameObject& object) { shown.push_back(&object); });
+  activationChanged(shown);
+}
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& created = *object;
+  created.inTree_ = true;
+  created.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  std::vector<GameObject*> changed;
+  created.refreshActiveInHierarchy(changed);
+  return created;
+}
+
+GameObject& Scene::instantiate(const GameObject& original) { return instantiate(original, original.parent()); }
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+  std::unique_ptr<GameObject> clone = cloneTree(original, parent);
+  GameObject& created = *clone;
+  created.name += "(Clone)";
+  created.inTree_ = true;
+  (parent ? parent->children_ : roots_).push_back(std::move(clone));
+  std::vector<GameObject*> changed;
+  created.refreshActiveInHierarchy(changed);
+  activationChanged(changed);
+  return created;
+}
+
+std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& source, GameObject* parent) {
+  auto copy = std::make_unique<GameObject>(*this, source.name);
+  copy->tag = source.tag;
+  copy->transform = source.transform;
+  copy->activeSelf_ = source.activeSelf_;
+  copy->parent_ = parent;
+  for (const auto& component : source.components_) {
+    if (component->destroyed_) continue;
+    std::unique_ptr<Component> cloned = component->clone();
+    cloned->owner_ = copy.get();
+    copy->components_.push_back(std::move(cloned));
+  }
+  for (const auto& child : source.children_) copy->children_.push_back(cloneTree(*child, copy.get()));
+  return copy;
+}
+
+void Scene::destroy(GameObject& object) {
+  if (object.pendingDestroy_) return;
+  object.pendingDestroy_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void Scene::keepAcrossLoads(GameObject& object) {
+  if (object.parent()) object.setParent(nullptr);
+  object.keptAcrossLoads_ = true;
+}
+
+GameObject* Scene::find(std::string_view path) const {
+  if (path.find('/') == std::string_view::npos) {
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& object) {
+          if (!found && object.name == path) found = &object;
+        },
+        true);
+    return found;
+  }
+  std::string_view head = path.substr(0, path.find('/'));
+  for (const auto& root : roots_)
+    if (root->name == head)
+      if (GameObject* found = root->find(path.substr(head.size() + 1))) return found;
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  forEachObject([&](GameObject& object) {
+    if (object.tag == tag) found.push_back(&object);
+  });
+  return found;
+}
+
+namespace {
+void visitTree(GameObject& object, const std::function<void(GameObject&)>& visit, bool includeHidden) {
+  if (!includeHidden && !object.activeInHierarchy()) return;
+  visit(object);
+  for (size_t i = 0; i < object.childCount(); ++i) visitTree(object.child(i), visit, includeHidden);
+}
+}  // namespace
+
+void Scene::forEachObject(const std::function<void(GameObject&)>& visit, bool includeHidden) const {
+  for (const auto& root : roots_) visitTree(*root, visit, includeHidden);
+}
+
+size_t Scene::objectCount() const {
+  size_t count = 0;
+  forEachObject([&](GameObject&) { ++count; }, true);
+  return count;
+}
+
+void Scene::forEachActiveComponent(const std::function<void(Component&)>& visit) const {
+  forEachObject([&](GameObject& object) {
+    for (const auto& component : object.components_)
+      if (component->awoken_ && component->enabled_ && !component->destroyed_) visit(*component);
+  });
+}
+
+std::vector<Component*> Scene::startedActiveComponents() const {
+  std::vector<Component*> snapshot;
+  forEachActiveComponent([&](Component& component) {
+    if (component.started_) snapshot.push_back(&component);
+  });
+  return snapshot;
+}
+
+void Scene::activationChanged(const std::vector<GameObject*>& changed) {
+  if (building_) return;
+  for (GameObject* object : changed) {
+    if (!object->alive()) continue;
+    std::vector<Component*> snapshot;
+    for (const auto& component : object->components_) snapshot.push_back(component.get());
+    for (Component* component : snapshot) {
+      if (component->destroyed_) continue;
+      if (object->activeInHierarchy_) {
+        awaken(*component);
+      } else if (component->enableHookCalled_) {
+        component->enableHookCalled_ = false;
+        scheduler_.stopCoroutines(*component);
+        component->onDisable();
+      } else {
+        scheduler_.stopCoroutines(*component);
+      }
+    }
+  }
+}
+
+void Scene::awaken(Component& component) {
+  if (!component.owner_->activeInHierarchy_) return;
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    pendingStarts_.emplace_back(component);
+    component.awake();
+  }
+  if (component.enabled_ && !component.enableHookCalled_ && !component.destroyed_ &&
+      component.owner_->activeInHierarchy_) {
+    component.enableHookCalled_ = true;
+    component.onEnable();
+  }
+}
+
+void Scene::componentAttached(Component& component) {
+  if (!building_) awaken(component);
+}
+
+void Scene::componentRemoved(std::unique_ptr<Component> component) {
+  Component& removed = *component;
+  removedComponents_.push_back(std::move(component));
+  removed.destroyed_ = true;
+  if (removed.enableHookCalled_) {
+    removed.enableHookCalled_ = false;
+    removed.onDisable();
+  }
+  if (removed.awoken_) removed.onDestroy();
+  scheduler_.cancel(removed);
+  scheduler_.stopCoroutines(removed);
+  removed.markDestroyed();
+}
+
+void Scene::runPendingStarts() {
+  std::vector<Ref<Component>> snapshot;
+  snapshot.swap(pendingStarts_);
+  for (Ref<Component>& handle : snapshot) {
+    Component* component = handle.get();
+    if (!component || component->destroyed_ || component->started_) continue;
+    if (!component->isActiveAndEnabled()) {
+      pendingStarts_.push_back(handle);
+      continue;
+    }
+    component->started_ = true;
+    component->start();
+  }
+}
+
+void Scene::fixedUpdate() {
+  for (Component* component : startedActiveComponents())
+    if (component->isActiveAndEnabled()) component->fixedUpdate();
+}
+
+void Scene::update() {
+  for (Component* component : startedActiveComponents())
+    if (component->isActiveAndEnabled()) component->update();
+}
+
+void Scene::dispatchFocus(bool focused) {
+  std::vector<Component*> snapshot;
+  forEachActiveComponent([&](Component& component) { snapshot.push_back(&component); });
+  for (Component* component : snapshot)
+    if (component->isActiveAndEnabled()) component->onApplicationFocus(focused);
+}
+
+void Scene::flushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<GameObject>> batch;
+    batch.swap(destroyQueue_);
+    for (Ref<GameObject>& handle : batch)
+      if (GameObject* object = handle.get()) destroyNow(*object);
+  }
+  removedComponents_.clear();
+}
+
+void Scene::destroyNow(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  visitTree(object, [&](GameObject& node) { subtree.push_back(&node); }, true);
+  for (GameObject* node : subtree)
+    for (const auto& component : node->components_)
+      if (component->enableHookCalled_) {
+        component->enableHookCalled_ = false;
+        component->onDisable();
+      }
+  for (GameObject* node : subtree)
+    for (const auto& component : node->components_)
+      if (component->awoken_ && !component->destroyed_) {
+        component->destroyed_ = true;
+        component->onDestroy();
+      }
+  endLifetimes(object);
+  detach(object);
+}
+
+void Scene::endLifetimes(GameObject& object) {
+  for (const auto& component : object.components_) {
+    component->destroyed_ = true;
+    component->markDestroyed();
+  }
+  object.markDestroyed();
+  for (auto& child : object.children_) endLifetimes(*child);
+}
+
+std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
+  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == &object; });
+  if (found == siblings.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*found);
+  siblings.erase(found);
+  return owned;
+}
+
+namespace SceneManager {
+void loadScene(int sceneIndex) {
+  if (sceneIndex != 0) {
+    Log::error("there is no scene " + std::to_string(sceneIndex));
+    return;
+  }
+  if (Scene* scene = Scene::current()) scene->requestLoad();
+}
+}  // namespace SceneManager
+
+}  // namespace engine

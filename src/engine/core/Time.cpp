@@ -1,0 +1,38 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine::Time {
+namespace {
+float scale = 1.0f;
+float delta = 0.0f;
+float unscaledDelta = 0.0f;
+double scaledClock = 0.0;
+double unscaledClock = 0.0;
+long frames = 0;
+}  // namespace
+
+float deltaTime() { return delta; }
+float unscaledDeltaTime() { return unscaledDelta; }
+double time() { return scaledClock; }
+double unscaledTime() { return unscaledClock; }
+long frameCount() { return frames; }
+float timeScale() { return scale; }
+void setTimeScale(float value) { scale = std::max(0.0f, value); }
+
+void beginFrame(float unscaled) {
+  ++frames;
+  unscaledDelta = unscaled;
+  delta = unscaled * scale;
+  unscaledClock += unscaled;
+  scaledClock += delta;
+}
+
+void reset() {
+  scale = 1.0f;
+  delta = unscaledDelta = 0.0f;
+  scaledClock = unscaledClock = 0.0;
+  frames = 0;
+}
+
+}  // namespace engine::Time

@@ -1,0 +1,190 @@
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// STRICT keeps keys as text, and ANY keeps each value as the type it was written with, which is
+// how an integer "12" and a string "12" stay apart.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
+struct Fault {
+  bool damaged;
+  std::string reason;
+};
+
+using Check = std::optional<Fault>;
+
+bool failed(int code) { return code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE; }
+
+Fault sqliteFault(sqlite3* connection, int code) {
+  const int primary = code & 0xff;
+  return {primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT, sqlite3_errmsg(connection)};
+}
+
+std::string columnString(sqlite3_stmt* row, int column) {
+  const unsigned char* text = sqlite3_column_text(row, column);
+  if (text == nullptr) return "";
+  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
+}
+
+Check prepare(sqlite3* connection, const char* sql, SqliteStatement& statement, unsigned flags = 0) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v3(connection, sql, -1, flags, &raw, nullptr);
+  statement.reset(raw);
+  if (code != SQLITE_OK) return sqliteFault(connection, code);
+  return std::nullopt;
+}
+
+// Runs a statement that yields at most one interesting row and gives its first column as text
+// ("" when there is no row).
+Check firstText(sqlite3* connection, const char* sql, std::string& text) {
+  SqliteStatement statement;
+  if (Check fault = prepare(connection, sql, statement)) return fault;
+  const int code = sqlite3_step(statement.get());
+  if (failed(code)) return sqliteFault(connection, code);
+  text = code == SQLITE_ROW ? columnString(statement.get(), 0) : "";
+  return std::nullopt;
+}
+
+Check execute(sqlite3* connection, const char* sql) {
+  std::string ignored;
+  return firstText(connection, sql, ignored);
+}
+
+Check useWriteAheadLog(sqlite3* connection) {
+  std::string mode;
+  if (Check fault = firstText(connection, "PRAGMA journal_mode = WAL", mode)) return fault;
+  if (mode != "wal") return Fault{false, "cannot switch to WAL journal mode (it stays in '" + mode + "' mode)"};
+  // In WAL mode NORMAL commits are already written to the file when the call returns, so they
+  // survive the process being killed; only a power cut may lose the last few.
+  return execute(connection, "PRAGMA synchronous = NORMAL");
+}
+
+Check checkIntegrity(sqlite3* connection) {
+  std::string verdict;
+  if (Check fault = firstText(connection, "PRAGMA integrity_check", verdict)) return fault;
+  if (verdict != "ok") return Fault{true, "integrity check failed: " + verdict};
+  return std::nullopt;
+}
+
+struct Column {
+  std::string name;
+  std::string type;
+  bool notNull;
+  bool primaryKey;
+  bool operator==(const Column&) const = default;
+};
+
+// Creates the table in a new file; a file that has other tables, or a prefs table of another
+// shape, was not written by this store.
+Check ensureTable(sqlite3* connection) {
+  SqliteStatement columns;
+  if (Check fault = prepare(connection, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", columns))
+    return fault;
+  std::vector<Column> found;
+  int code;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    found.push_back({columnString(columns.get(), 0), columnString(columns.get(), 1),
+                     sqlite3_column_int(columns.get(), 2) != 0, sqlite3_column_int(columns.get(), 3) != 0});
+  }
+  if (failed(code)) return sqliteFault(connection, code);
+
+  if (found.empty()) {
+    std::string objects;
+    if (Check fault = firstText(connection, "SELECT count(*) FROM sqlite_schema", objects)) return fault;
+    if (objects != "0") return Fault{true, "it holds other tables but no preferences table"};
+    return execute(connection, kCreateTable);
+  }
+  const std::vector<Column> expected = {{"key", "TEXT", true, true}, {"value", "ANY", true, false}};
+  if (found != expected) return Fault{true, "its preferences table has the wrong columns"};
+  return std::nullopt;
+}
+
+const char* typeName(int type) {
+  switch (type) {
+    case SQLITE_FLOAT:
+      return "a real number";
+    case SQLITE_BLOB:
+      return "a blob";
+    default:
+      return "no value";
+  }
+}
+
+// Only this store writes the file, so a value it would never write means the file was damaged.
+Check readValues(sqlite3* connection, PrefTable& values) {
+  SqliteStatement rows;
+  if (Check fault = prepare(connection, "SELECT key, value FROM prefs", rows)) return fault;
+  int code;
+  while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = rows.get();
+    std::string key = columnString(row, 0);
+    const int type = sqlite3_column_type(row, 1);
+    if (type == SQLITE_TEXT) {
+      values.emplace(std::move(key), columnString(row, 1));
+    } else if (type == SQLITE_INTEGER) {
+      const sqlite3_int64 number = sqlite3_column_int64(row, 1);
+      if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+        return Fault{true, "the value of '" + key + "' is out of the 32-bit range"};
+      values.emplace(std::move(key), static_cast<std::int32_t>(number));
+    } else {
+      return Fault{true, "'" + key + "' holds " + typeName(type)};
+    }
+  }
+  if (failed(code)) return sqliteFault(connection, code);
+  return std::nullopt;
+}
+
+OpenedPrefsDatabase notOpened(const Fault& fault) { return {std::nullopt, {}, fault.damaged, fault.reason}; }
+
+}  // namespace
+
+OpenedPrefsDatabase PrefsDatabase::open(const std::filesystem::path& file) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  SqliteConnection connection(raw);  // owned even when opening failed, as SQLite asks
+  if (code != SQLITE_OK) return notOpened(sqliteFault(connection.get(), code));
+
+  PrefTable values;
+  Check fault = useWriteAheadLog(connection.get());
+  if (!fault) fault = checkIntegrity(connection.get());
+  if (!fault) fault = ensureTable(connection.get());
+  if (!fault) fault = readValues(connection.get(), values);
+  if (fault) return notOpened(*fault);
+
+  SqliteStatement upsert;
+  if (Check failure = prepare(connection.get(), kUpsert, upsert, SQLITE_PREPARE_PERSISTENT))
+    return notOpened(*failure);
+  return {PrefsDatabase(std::move(connection), std::move(upsert)), std::move(values), false, ""};
+}
+
+PrefsDatabase::PrefsDatabase(SqliteConnection connection, SqliteStatement upsert)
+    : connection_(std::move(connection)), upsert_(std::move(upsert)) {}
+
+std::string PrefsDatabase::save(std::string_view key, const PrefValue& value) {
+  sqlite3_stmt* statement = upsert_.get();
+  // SQLITE_STATIC: the key and text are only read during the step below. An empty view may
+  // have no data pointer, which SQLite would bind as NULL rather than as "".
+  sqlite3_bind_text64(statement, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(statement, 2, *number);
+  } else {
+    const std::string& text = std::get<std::string>(value);
+    sqlite3_bind_text64(statement, 2, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  const int code = sqlite3_step(statement);
+  std::string error = code == SQLITE_DONE ? "" : sqlite3_errmsg(connection_.get());
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return error;
+}
+
+}  // namespace engine

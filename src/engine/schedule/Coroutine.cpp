@@ -1,0 +1,39 @@
+#include "engine/schedule/Coroutine.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+// Waits end at the first frame whose clock has reached their time; the slack absorbs the
+// rounding of a clock that sums float frame durations.
+constexpr double kClockSlack = 1e-6;
+}  // namespace
+
+std::suspend_always Coroutine::promise_type::await_transform(WaitForSeconds wait) {
+  notBeforeFrame = Time::frameCount() + 1;
+  resumeAt = Time::time() + wait.seconds;
+  condition = nullptr;
+  return {};
+}
+
+std::suspend_always Coroutine::promise_type::await_transform(WaitUntil wait) {
+  notBeforeFrame = Time::frameCount() + 1;
+  resumeAt = 0.0;
+  condition = std::move(wait.condition);
+  return {};
+}
+
+std::suspend_always Coroutine::promise_type::await_transform(NextFrame) {
+  notBeforeFrame = Time::frameCount() + 1;
+  resumeAt = 0.0;
+  condition = nullptr;
+  return {};
+}
+
+bool Coroutine::promise_type::ready() {
+  if (Time::frameCount() < notBeforeFrame) return false;
+  if (condition) return condition();
+  return Time::time() + kClockSlack >= resumeAt;
+}
+
+}  // namespace engine
