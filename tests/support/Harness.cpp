@@ -22,8 +22,8 @@ void Harness::boot(engine::Game game, std::uint64_t seed) {
   options.dataDir = dataDir_;
   options.seed = seed;
   app_ = std::make_unique<engine::Application>(options, std::move(game));
-  std::string error;
-  if (!app_->start(error)) throw std::runtime_error("the application did not start: " + error);
+  engine::Application::StartFailure failure;
+  if (!app_->start(failure)) throw std::runtime_error("the application did not start: " + failure.message);
 }
 
 void Harness::stop() { app_.reset(); }

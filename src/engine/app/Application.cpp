@@ -7,11 +7,17 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/PointerRouting.h"
 
 namespace engine {
 namespace {
@@ -36,6 +42,8 @@ Application::Application(Options options, Game game)
 
 Application::~Application() {
   scene_.reset();
+  Prefs::uninstall();
+  physics_.reset();
   window_.reset();
   currentApplication = previous_;
 }
@@ -50,15 +58,37 @@ void Application::resetRunState() {
   if (game_.resetRunState) game_.resetRunState();
 }
 
-bool Application::start(std::string& error) {
+bool Application::start(StartFailure& failure) {
   resetRunState();
+  if (!openPreferences(failure)) return false;
   if (!options_.headless) {
-    window_ = Window::open(kWindowWidth, kWindowHeight, error);
-    if (!window_) return false;
+    window_ = Window::open(kWindowWidth, kWindowHeight, failure.message);
+    if (!window_) {
+      failure.exitStatus = 1;
+      return false;
+    }
   }
+  physics_ = std::make_unique<PhysicsWorld>();
+  audio_ = std::make_unique<Audio>(options_.headless ? Audio::Output::Recording : Audio::Output::Device);
   scene_ = std::make_unique<Scene>();
   scene_->setLayout(game_.layout);
   scene_->loadNow();
+  return true;
+}
+
+bool Application::openPreferences(StartFailure& failure) {
+  std::filesystem::path folder = options_.dataDir ? std::filesystem::path(*options_.dataDir) : defaultDataFolder();
+  if (folder.empty()) {
+    failure = {2, "no data folder: neither XDG_DATA_HOME nor HOME names one; use --data-dir DIR"};
+    return false;
+  }
+  OpenedPreferenceStore opened = PreferenceStore::open(folder);
+  if (!opened.store) {
+    failure = {2, opened.error};
+    return false;
+  }
+  store_ = std::move(opened.store);
+  Prefs::install(store_.get());
   return true;
 }
 
@@ -85,14 +115,19 @@ void Application::frame(float seconds) {
     }
     physicsClock_ -= Time::kFixedDeltaTime;
     scene_->fixedUpdate();
+    physics_->step();
   }
 
-  // 3. Frame updates.
+  // 3. Frame updates; pointer presses reach the UI first.
   scene_->runPendingStarts();
+  ui::routePointerPresses(*scene_);
   scene_->update();
 
   // 4. Named calls that are due, then coroutines.
   scene_->scheduler().runDue();
+
+  // 5. Animators advance and fire their events.
+  Animator::advanceAll(*scene_, Time::deltaTime());
 
   // 6. Deferred destroys, then a requested scene load.
   scene_->flushDestroyed();
@@ -127,10 +162,10 @@ void Application::pollWindowEvents() {
 }
 
 int Application::run() {
-  std::string error;
-  if (!start(error)) {
-    std::fprintf(stderr, "tarvelo: %s\n", error.c_str());
-    return window_ || options_.headless ? 2 : 1;
+  StartFailure failure;
+  if (!start(failure)) {
+    std::fprintf(stderr, "tarvelo: %s\n", failure.message.c_str());
+    return failure.exitStatus;
   }
   std::signal(SIGINT, onStopSignal);
   std::signal(SIGTERM, onStopSignal);

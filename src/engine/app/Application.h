@@ -10,13 +10,16 @@
 
 namespace engine {
 
+class Audio;
+class PhysicsWorld;
+class PreferenceStore;
 class Window;
 
 // What the program gives the engine: the scene's layout, and the reset of the game's
 // process-wide state to its launch values at the start of every run.
 struct Game {
   Scene::Layout layout;
-  std::function<void()> resetRunState;
+  std::function<void()> resetRunState = {};
 };
 
 class Application {
@@ -29,9 +32,13 @@ class Application {
   // The whole program after its options were read; returns the exit status.
   int run();
 
-  // Steps of run(), also used by the test harness. start() returns false (with `error` set
-  // to a one-line message) when the run cannot begin; the exit status is then 2.
-  bool start(std::string& error);
+  // Steps of run(), also used by the test harness. start() returns false when the run cannot
+  // begin, with a one-line message and the exit status the program ends with.
+  struct StartFailure {
+    int exitStatus = 0;
+    std::string message;
+  };
+  bool start(StartFailure& failure);
   void frame(float seconds);
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
@@ -45,11 +52,15 @@ class Application {
 
  private:
   void resetRunState();
+  bool openPreferences(StartFailure& failure);
   void pollWindowEvents();
 
   Options options_;
   Game game_;
+  std::unique_ptr<PreferenceStore> store_;  // opened first, closed last
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Audio> audio_;  // outlives the scene: sources stop their sounds as they go
+  std::unique_ptr<PhysicsWorld> physics_;  // outlives the scene: its bodies leave it as they go
   std::unique_ptr<Scene> scene_;
   double physicsClock_ = 0.0;
   bool quitRequested_ = false;

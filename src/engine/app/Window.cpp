@@ -1,23 +1,64 @@
 #include "engine/app/Window.h"
 
-#include <SDL2/SDL.h>
-
 namespace engine {
+namespace {
 
-std::unique_ptr<Window> Window::open(int width, int height, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("no display is available (") + SDL_GetError() + "); run with --headless to play without a window";
-    return nullptr;
+// Small enough for any desktop, big enough that the letterboxed canvas stays usable.
+constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = 320;
+
+bool startVideo(WindowKind kind, std::string& error) {
+  if (kind == WindowKind::Offscreen) {
+    // Above an SDL_VIDEODRIVER in the environment: a screenshot run never looks for a display.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
-  SDL_Window* window = SDL_CreateWindow("Tarvelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (kind == WindowKind::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
+    error = kind == WindowKind::Offscreen
+                ? std::string("offscreen drawing is not available (") + SDL_GetError() + ")"
+                : std::string("no display is available (") + SDL_GetError() + "); run with --headless to play without a window";
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool virtualDriver = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (kind == WindowKind::Offscreen && !(driver && SDL_strcmp(driver, "offscreen") == 0)) {
+    // Video was already running on another driver in this process.
+    error = std::string("offscreen drawing is not available: video already runs on ") + (driver ? driver : "nothing");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  // SDL falls back to its offscreen driver when no display answers; a player asked for a window.
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (kind == WindowKind::Display && virtualDriver && !(requested && SDL_strcmp(requested, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no display is available; run with --headless to play without a window";
+    return false;
+  }
+  return true;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind) {
+  // Offscreen frames are read back pixel for pixel, which the software renderer does the same everywhere.
+  if (kind == WindowKind::Offscreen) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, std::string& error) {
+  if (!startVideo(kind, error)) return nullptr;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Window* window = SDL_CreateWindow("Tarvelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     error = std::string("the window could not be opened (") + SDL_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (kind == WindowKind::Display) SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  SDL_Renderer* renderer = createRenderer(window, kind);
   if (!renderer) {
     error = std::string("no renderer is available (") + SDL_GetError() + ")";
     SDL_DestroyWindow(window);
@@ -38,10 +79,15 @@ void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::present() {
-  SDL_SetRenderDrawColor(renderer_, 0x14, 0x17, 0x26, 0xff);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+WindowSize Window::size() const {
+  WindowSize size;
+  SDL_GetWindowSize(window_, &size.pointsWide, &size.pointsHigh);
+  SDL_GetRendererOutputSize(renderer_, &size.pixelsWide, &size.pixelsHigh);
+  return size;
 }
+
+std::optional<Vec2> Window::canvasPress(const SDL_Event& event) const { return engine::canvasPress(event, size()); }
 
 }  // namespace engine

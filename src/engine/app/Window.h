@@ -1,17 +1,25 @@
 #pragma once
-// The portrait, resizable SDL window and its renderer.
+// The portrait, resizable SDL window and its renderer: on the display with vsync (accelerated
+// where the machine has it), or offscreen with the software renderer for screenshots on
+// machines without any display.
+#include <SDL2/SDL.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 
-struct SDL_Window;
-struct SDL_Renderer;
+#include "engine/core/Math.h"
+#include "engine/render/PointerPress.h"
 
 namespace engine {
 
+enum class WindowKind { Display, Offscreen };
+
 class Window {
  public:
-  // Opens the window; returns null with `error` set when there is no display.
-  static std::unique_ptr<Window> open(int width, int height, std::string& error);
+  // Opens the window; returns null with `error` set when there is no display (or, offscreen,
+  // when SDL cannot draw at all).
+  static std::unique_ptr<Window> open(int width, int height, WindowKind kind, std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -20,6 +28,10 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   void toggleFullscreen();
   void present();
+
+  WindowSize size() const;
+  // A left-button or touch press of this event on the canvas (see canvasPress).
+  std::optional<Vec2> canvasPress(const SDL_Event& event) const;
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}

@@ -15,7 +15,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, const std::s
   return std::filesystem::path(path.string() + suffix);
 }
 
-bool exists(const std::filesystem::path& path) {
+bool present(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
@@ -34,13 +34,13 @@ std::filesystem::path freeName(const std::filesystem::path& file, const std::str
   const std::filesystem::path base = withSuffix(file, ".damaged-" + stamp);
   for (int copy = 1;; ++copy) {
     const std::filesystem::path candidate = copy == 1 ? base : withSuffix(base, "-" + std::to_string(copy));
-    bool taken = exists(candidate);
-    for (const char* suffix : kCompanionSuffixes) taken = taken || exists(withSuffix(candidate, suffix));
+    bool taken = present(candidate);
+    for (const char* suffix : kCompanionSuffixes) taken = taken || present(withSuffix(candidate, suffix));
     if (!taken) return candidate;
   }
 }
 
-std::string move(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::string moveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code failure;
   std::filesystem::rename(from, to, failure);
   if (!failure) return "";
@@ -51,11 +51,11 @@ std::string move(const std::filesystem::path& from, const std::filesystem::path&
 
 MovedAside moveDamagedAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now) {
   const std::filesystem::path to = freeName(file, utcStamp(now));
-  if (std::string error = move(file, to); !error.empty()) return {"", error};
+  if (std::string error = moveFile(file, to); !error.empty()) return {"", error};
   for (const char* suffix : kCompanionSuffixes) {
     const std::filesystem::path companion = withSuffix(file, suffix);
-    if (!exists(companion)) continue;
-    if (std::string error = move(companion, withSuffix(to, suffix)); !error.empty()) return {to, error};
+    if (!present(companion)) continue;
+    if (std::string error = moveFile(companion, withSuffix(to, suffix)); !error.empty()) return {to, error};
   }
   return {to, ""};
 }

@@ -43,8 +43,6 @@ ClaimedDataFolder DataFolder::claim(const std::filesystem::path& path) {
   std::error_code failure;
   std::filesystem::create_directories(path, failure);
   if (failure) return refused("cannot create data folder " + quoted(path) + ": " + failure.message());
-  if (!std::filesystem::is_directory(path, failure))
-    return refused("cannot use data folder " + quoted(path) + ": it is not a folder");
 
   const std::filesystem::path lockFile = path / kLockFileName;
   const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -70,8 +70,9 @@ Check useWriteAheadLog(sqlite3* connection) {
 
 Check checkIntegrity(sqlite3* connection) {
   std::string verdict;
-  if (Check fault = firstText(connection, "PRAGMA integrity_check", verdict)) return fault;
-  if (verdict != "ok") return Fault{true, "integrity check failed: " + verdict};
+  if (Check fault = firstText(connection, "PRAGMA integrity_check(1)", verdict)) return fault;
+  // The first problem found is enough for a one-line message; its last line says what it is.
+  if (verdict != "ok") return Fault{true, "integrity check failed: " + verdict.substr(verdict.rfind('\n') + 1)};
   return std::nullopt;
 }
 
@@ -83,9 +84,9 @@ struct Column {
   bool operator==(const Column&) const = default;
 };
 
-// Creates the table in a new file; a file that has other tables, or a prefs table of another
-// shape, was not written by this store.
-Check ensureTable(sqlite3* connection) {
+// A new file has no tables yet; a file that has other tables, or a prefs table of another shape,
+// was not written by this store.
+Check checkTable(sqlite3* connection, bool& exists) {
   SqliteStatement columns;
   if (Check fault = prepare(connection, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", columns))
     return fault;
@@ -97,11 +98,12 @@ Check ensureTable(sqlite3* connection) {
   }
   if (failed(code)) return sqliteFault(connection, code);
 
-  if (found.empty()) {
+  exists = !found.empty();
+  if (!exists) {
     std::string objects;
     if (Check fault = firstText(connection, "SELECT count(*) FROM sqlite_schema", objects)) return fault;
     if (objects != "0") return Fault{true, "it holds other tables but no preferences table"};
-    return execute(connection, kCreateTable);
+    return std::nullopt;
   }
   const std::vector<Column> expected = {{"key", "TEXT", true, true}, {"value", "ANY", true, false}};
   if (found != expected) return Fault{true, "its preferences table has the wrong columns"};
@@ -153,16 +155,22 @@ OpenedPrefsDatabase PrefsDatabase::open(const std::filesystem::path& file) {
   SqliteConnection connection(raw);  // owned even when opening failed, as SQLite asks
   if (code != SQLITE_OK) return notOpened(sqliteFault(connection.get(), code));
 
+  // Nothing is written until the file has passed its checks, and closing must not checkpoint
+  // its -wal into it either, so a file found damaged is moved aside exactly as it was found.
+  sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   PrefTable values;
-  Check fault = useWriteAheadLog(connection.get());
-  if (!fault) fault = checkIntegrity(connection.get());
-  if (!fault) fault = ensureTable(connection.get());
-  if (!fault) fault = readValues(connection.get(), values);
+  bool tableExists = false;
+  Check fault = checkIntegrity(connection.get());
+  if (!fault) fault = checkTable(connection.get(), tableExists);
+  if (!fault && tableExists) fault = readValues(connection.get(), values);
   if (fault) return notOpened(*fault);
 
+  sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  fault = useWriteAheadLog(connection.get());
+  if (!fault && !tableExists) fault = execute(connection.get(), kCreateTable);
   SqliteStatement upsert;
-  if (Check failure = prepare(connection.get(), kUpsert, upsert, SQLITE_PREPARE_PERSISTENT))
-    return notOpened(*failure);
+  if (!fault) fault = prepare(connection.get(), kUpsert, upsert, SQLITE_PREPARE_PERSISTENT);
+  if (fault) return notOpened(*fault);
   return {PrefsDatabase(std::move(connection), std::move(upsert)), std::move(values), false, ""};
 }
 

@@ -3,7 +3,11 @@
 // cached per size. A name without a file gives a magenta square and one error line naming it.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -11,15 +15,58 @@ namespace engine {
 
 class SpriteLibrary {
  public:
+  // Textures are made for `renderer`; sprites are read from `folder` (assets/sprites).
+  SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder);
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
   // The library of the running renderer; null when nothing is drawn (headless runs).
   static SpriteLibrary* current();
 
   // A texture of the sprite rasterised at (about) this many pixels; never null while a renderer exists.
+  // It keeps the sprite's proportions and is at least as big as asked, its longer side rounded up
+  // to a step, so that slow scale animations rasterise now and then rather than every frame.
   SDL_Texture* texture(const std::string& name, int pixelWidth, int pixelHeight);
   // Whether assets/sprites holds a file of that name.
   bool has(const std::string& name) const;
   // The sprite's own size from its SVG (viewBox / width, height), for keeping proportions.
+  // A sprite whose file is missing or gives no size is square.
   Vec2 naturalSize(const std::string& name);
+
+  // The longer side, in pixels, of the raster made for a sprite drawn `pixels` long.
+  static int rasterLongSide(int pixels);
+  // Called once a frame is drawn: sizes of a sprite that this frame did not use are dropped,
+  // oldest first, down to a few per sprite.
+  void endFrame();
+  // Textures held, over all sprites and sizes.
+  size_t textureCount() const;
+
+ private:
+  struct SizedTexture {
+    int longSide = 0;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastFrame = 0;
+  };
+  struct Sprite {
+    bool readable = false;
+    std::string document;
+    Vec2 natural{1, 1};
+    std::vector<SizedTexture> sizes;
+  };
+
+  Sprite& sprite(const std::string& name);
+  void read(const std::string& name, Sprite& sprite) const;
+  SDL_Texture* rasterise(const std::string& name, Sprite& sprite, int longSide);
+  SDL_Texture* missingTexture();
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path folder_;
+  int maxLongSide_;
+  std::unordered_map<std::string, Sprite> sprites_;
+  SDL_Texture* missing_ = nullptr;
+  std::uint64_t frame_ = 1;
+  SpriteLibrary* previous_;
 };
 
 }  // namespace engine

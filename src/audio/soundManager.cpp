@@ -1,0 +1,47 @@
+#include "audio/soundManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "gameplay/Keys.h"
+
+using engine::Prefs;
+
+void soundManager::awake() {
+  if (Prefs::getInt(Keys::Vabmute) == 1 && VabMuteSprite) VabMuteSprite->setActive(true);
+  Updatesoundsprits();
+  Instance = this;
+  HitIndex = engine::Random::index(Hit.size());
+}
+
+void soundManager::Updatesoundsprits() {
+  int mute = Prefs::getInt(Keys::mute);
+  if (mute != 0 && mute != 1) return;
+  for (auto& on : ON)
+    if (on) on->setActive(mute == 0);
+  for (auto& off : mutesound)
+    if (off) off->setActive(mute == 1);
+  Mute = mute == 1;
+}
+
+void soundManager::OnClickMutSound() {
+  Prefs::setInt(Keys::mute, Prefs::getInt(Keys::mute) == 0 ? 1 : 0);
+  Updatesoundsprits();
+}
+
+void soundManager::OnClickVabMute() {
+  bool indicatorShown = VabMuteSprite && VabMuteSprite->activeSelf();
+  Prefs::setInt(Keys::Vabmute, indicatorShown ? 0 : 1);
+  if (VabMuteSprite) VabMuteSprite->setActive(!indicatorShown);
+}
+
+void soundManager::PlayHit() {
+  if (HitIndex < static_cast<int>(Hit.size()))
+    if (engine::AudioSource* source = Hit[static_cast<size_t>(HitIndex)].get()) source->play();
+}
+
+void soundManager::playUnlessMuted(Source soundManager::*source) {
+  if (Mute) return;
+  if (soundManager* sounds = Instance.get())
+    if (engine::AudioSource* player = (sounds->*source).get()) player->play();
+}

@@ -1,0 +1,104 @@
+#include "engine/audio/MixerBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMoreChannels = 32;
+constexpr int kMostChannels = 256;
+// About 12 ms at 44.1 kHz: short enough that a throw's sound lands with the tap.
+constexpr int kBufferFrames = 512;
+
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("no audio driver is available (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  if (Mix_OpenAudio(Clip::kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    error = std::string("the sound device could not be opened (") + Mix_GetError() + ")";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  return std::unique_ptr<MixerBackend>(new MixerBackend());
+}
+
+MixerBackend::MixerBackend() : channelVoices_(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), kNoVoice) {}
+
+MixerBackend::~MixerBackend() {
+  Mix_HaltChannel(-1);
+  for (auto& [name, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerBackend::chunkFor(const std::string& name, const std::shared_ptr<const Clip>& clip) {
+  auto found = chunks_.find(name);
+  if (found != chunks_.end() && found->second.clip == clip) return found->second.chunk;
+  if (found != chunks_.end()) {
+    // The recipe was replaced: the old chunk may be freed only once nothing plays it.
+    for (int channel = 0; channel < static_cast<int>(channelVoices_.size()); ++channel)
+      if (Mix_GetChunk(channel) == found->second.chunk) Mix_HaltChannel(channel);
+    Mix_FreeChunk(found->second.chunk);
+    chunks_.erase(found);
+  }
+  std::vector<std::uint8_t> bytes = wavFile(*clip);
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!chunk) {
+    Log::error("sound: the clip \"" + name + "\" could not be loaded (" + Mix_GetError() + ")");
+    return nullptr;
+  }
+  chunks_[name] = {clip, chunk};
+  return chunk;
+}
+
+int MixerBackend::freeChannel() {
+  for (int channel = 0; channel < static_cast<int>(channelVoices_.size()); ++channel)
+    if (!Mix_Playing(channel)) return channel;
+  const int had = static_cast<int>(channelVoices_.size());
+  if (had >= kMostChannels) return -1;
+  channelVoices_.resize(static_cast<size_t>(Mix_AllocateChannels(had + kMoreChannels)), kNoVoice);
+  return static_cast<int>(channelVoices_.size()) > had ? had : -1;
+}
+
+VoiceId MixerBackend::play(const std::string& name, const std::shared_ptr<const Clip>& clip, float volume) {
+  Mix_Chunk* chunk = chunkFor(name, clip);
+  if (!chunk) return kNoVoice;
+  const int channel = freeChannel();
+  if (channel < 0) {
+    Log::debug("sound: \"" + name + "\" was dropped, every channel is busy");
+    return kNoVoice;
+  }
+  // The volume is set before the play starts so the first samples already have it.
+  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    Log::error("sound: \"" + name + "\" could not be played (" + Mix_GetError() + ")");
+    return kNoVoice;
+  }
+  channelVoices_[static_cast<size_t>(channel)] = ++lastVoice_;
+  return lastVoice_;
+}
+
+void MixerBackend::stop(VoiceId voice) {
+  auto channel = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
+  if (voice != kNoVoice && channel != channelVoices_.end())
+    Mix_HaltChannel(static_cast<int>(channel - channelVoices_.begin()));
+}
+
+bool MixerBackend::isPlaying(VoiceId voice) const {
+  auto channel = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
+  return voice != kNoVoice && channel != channelVoices_.end() &&
+         Mix_Playing(static_cast<int>(channel - channelVoices_.begin())) != 0;
+}
+
+}  // namespace engine

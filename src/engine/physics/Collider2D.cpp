@@ -1,0 +1,131 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// World scale is recomputed from rotated matrices every step, so it wobbles in the last bits
+// while a parent turns; only a real change of scale may rebuild the shape.
+bool sameScale(Vec2 a, Vec2 b) {
+  auto close = [](float x, float y) { return std::abs(x - y) <= 1e-4f * std::max(1.0f, std::abs(x)); };
+  return close(a.x, b.x) && close(a.y, b.y);
+}
+
+Rigidbody2D* rigidbodyInWorld(const GameObject& object) {
+  for (const auto& component : object.components())
+    if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(component.get()); rigidbody && rigidbody->inWorld())
+      return rigidbody;
+  return nullptr;
+}
+
+}  // namespace
+
+Collider2D::Collider2D(Vec2 offset) {
+  if (std::isfinite(offset.x) && std::isfinite(offset.y))
+    offset_ = offset;
+  else
+    Log::error("a collider was given a non-finite offset; it is centred on its object instead");
+}
+
+Collider2D::Collider2D(const Collider2D& other) : Component(other), trigger_(other.trigger_), offset_(other.offset_) {}
+
+void Collider2D::setTrigger(bool trigger) {
+  if (trigger == trigger_) return;
+  trigger_ = trigger;
+  shapeChanged();
+}
+
+void Collider2D::setOffset(Vec2 offset) {
+  if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+    Log::error("the collider on \"" + gameObject().name + "\" was given a non-finite offset; the offset is unchanged");
+    return;
+  }
+  offset_ = offset;
+  shapeChanged();
+}
+
+void Collider2D::onEnable() { attach(); }
+
+void Collider2D::onDisable() { detach(); }
+
+void Collider2D::shapeChanged() {
+  if (inWorld()) rebuildFixture();
+}
+
+bool Collider2D::reportsFor(std::uint32_t generation) const {
+  return inWorld() && isActiveAndEnabled();
+}
+
+void Collider2D::attach() {
+  if (inWorld() || !isActiveAndEnabled()) return;
+  world_ = PhysicsWorld::current();
+  if (!world_) {
+    Log::warning("the collider on \"" + gameObject().name + "\" has no physics world to join; it will not collide");
+    return;
+  }
+  rigidbody_ = rigidbodyInWorld(gameObject());
+  if (!rigidbody_) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = physics::toB2(gameObject().position().xy());
+    def.angle = physics::toRadians(gameObject().rotation());
+    ownBody_ = world_->box2d().CreateBody(&def);
+    pose_.bind(*ownBody_, gameObject());
+  }
+  rebuildFixture();
+  world_->add(*this);
+}
+
+void Collider2D::detach() {
+  if (!inWorld()) return;
+  if (ownBody_) {
+    world_->box2d().DestroyBody(ownBody_);
+  } else {
+    rigidbody_->body_->DestroyFixture(fixture_);
+    rigidbody_->massChanged();
+  }
+  world_->remove(*this);
+  world_ = nullptr;
+  fixture_ = nullptr;
+  ownBody_ = nullptr;
+  rigidbody_ = nullptr;
+}
+
+void Collider2D::rebuildFixture() {
+  b2Body& body = ownBody_ ? *ownBody_ : *rigidbody_->body_;
+  if (fixture_) body.DestroyFixture(fixture_);
+  b2FixtureDef def;
+  def.isSensor = trigger_;
+  def.density = 1.0f;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  builtScale_ = gameObject().lossyScale();
+  Vec2 center{offset_.x * builtScale_.x, offset_.y * builtScale_.y};
+  fixture_ = createFixture(body, def, center, builtScale_);
+  ++generation_;
+}
+
+void Collider2D::beforeStep() {
+  if (!sameScale(gameObject().lossyScale(), builtScale_)) rebuildFixture();
+  if (ownBody_) pose_.push(*ownBody_, gameObject());
+}
+
+void Collider2D::abandon() {
+  world_ = nullptr;
+  fixture_ = nullptr;
+  ownBody_ = nullptr;
+  rigidbody_ = nullptr;
+}
+
+}  // namespace engine

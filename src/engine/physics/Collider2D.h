@@ -1,0 +1,74 @@
+#pragma once
+// The base of the 2D colliders: one shape, solid or a trigger, on the body of its object's
+// Rigidbody2D or, when the object has none, on a static body of its own that follows the
+// object's world pose. The shape takes the object's world scale.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PoseLink.h"
+
+class b2Body;
+class b2Fixture;
+struct b2FixtureDef;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody2D;
+namespace physics {
+class TriggerContacts;
+}
+
+class Collider2D : public Component {
+ public:
+  Collider2D(const Collider2D& other);
+
+  bool isTrigger() const { return trigger_; }
+  void setTrigger(bool trigger);
+  Vec2 offset() const { return offset_; }
+  void setOffset(Vec2 offset);
+  // The rigidbody whose body carries this collider; null while it has a body of its own or
+  // is not in a physics world.
+  Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
+  // Whether the shape is in a physics world now (the collider is enabled on a shown object).
+  bool inWorld() const { return fixture_ != nullptr; }
+
+  void onEnable() override;
+  void onDisable() override;
+
+ protected:
+  explicit Collider2D(Vec2 offset);
+  // Replaces the fixture after a change of shape; Box2D shapes cannot be edited in place.
+  void shapeChanged();
+  // Adds the shape to `body`, centred on `center` in the body's frame, at `scale`.
+  virtual b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 center, Vec2 scale) const = 0;
+
+ private:
+  friend class PhysicsWorld;
+  friend class Rigidbody2D;
+  friend class physics::TriggerContacts;
+
+  // Each new fixture gets a new generation: a trigger begin found for an older fixture of the
+  // same collider is stale.
+  std::uint32_t fixtureGeneration() const { return generation_; }
+  bool reportsFor(std::uint32_t generation) const;
+  void attach();
+  void detach();
+  void rebuildFixture();
+  void beforeStep();
+  void abandon();
+
+  bool trigger_ = false;
+  Vec2 offset_;
+
+  PhysicsWorld* world_ = nullptr;
+  b2Fixture* fixture_ = nullptr;
+  b2Body* ownBody_ = nullptr;          // set when no rigidbody carries the collider
+  Rigidbody2D* rigidbody_ = nullptr;   // set when one does
+  Vec2 builtScale_;
+  std::uint32_t generation_ = 0;
+  physics::PoseLink pose_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Box2DMath.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+PhysicsWorld* currentWorld = nullptr;
+
+template <class T>
+void erase(std::vector<T*>& members, T& member) {
+  auto found = std::find(members.begin(), members.end(), &member);
+  if (found == members.end()) return;
+  *found = members.back();
+  members.pop_back();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(physics::toB2(kGravity)), previous_(currentWorld) {
+  // The flying knife is moved by code at zero velocity; asleep, it would stop meeting anything.
+  world_.SetAllowSleeping(false);
+  world_.SetContactListener(&triggers_);
+  currentWorld = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  if (!rigidbodies_.empty() || !colliders_.empty())
+    Log::warning("the physics world closed before " + std::to_string(rigidbodies_.size() + colliders_.size()) +
+                 " of its components left it; they no longer collide");
+  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->abandon();
+  for (Collider2D* collider : colliders_) collider->abandon();
+  if (currentWorld == this) currentWorld = previous_;
+}
+
+PhysicsWorld* PhysicsWorld::current() { return currentWorld; }
+
+void PhysicsWorld::remove(Rigidbody2D& rigidbody) { erase(rigidbodies_, rigidbody); }
+
+void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
+
+void PhysicsWorld::step() {
+  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
+  for (Collider2D* collider : colliders_) collider->beforeStep();
+  world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
+  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->afterStep();
+  triggers_.dispatch();
+}
+
+}  // namespace engine

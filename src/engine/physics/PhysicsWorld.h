@@ -1,0 +1,55 @@
+#pragma once
+// The 2D physics of one run: a Box2D world stepped once per fixed step, after the scene's
+// fixedUpdate. Rigidbody2D and the colliders join it as they are enabled and leave it as they
+// are disabled, removed or destroyed.
+#include <box2d/b2_world.h>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld {
+ public:
+  static constexpr Vec2 kGravity{0.0f, -9.81f};
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of the running application (the most recently constructed one still alive).
+  static PhysicsWorld* current();
+
+  // One fixed step: poses that code gave the objects go to their bodies, Box2D steps, bodies
+  // that moved write their poses back, then the trigger begins of the step are dispatched.
+  void step();
+
+  int bodyCount() const { return world_.GetBodyCount(); }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  b2World& box2d() { return world_; }
+  void add(Rigidbody2D& rigidbody) { rigidbodies_.push_back(&rigidbody); }
+  void add(Collider2D& collider) { colliders_.push_back(&collider); }
+  void remove(Rigidbody2D& rigidbody);
+  void remove(Collider2D& collider);
+
+  // Declared before the world: Box2D keeps a pointer to it.
+  physics::TriggerContacts triggers_;
+  b2World world_;
+  std::vector<Rigidbody2D*> rigidbodies_;
+  std::vector<Collider2D*> colliders_;
+  PhysicsWorld* previous_ = nullptr;
+};
+
+}  // namespace engine

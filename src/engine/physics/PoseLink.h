@@ -1,0 +1,34 @@
+#pragma once
+// Keeps one b2Body and its object's transform in step: a pose that code gave the transform
+// goes to the body before a step, a pose that the simulation gave the body comes back after.
+#include "engine/core/Math.h"
+
+class b2Body;
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::physics {
+
+class PoseLink {
+ public:
+  // Takes the body's current pose as the one both sides agree on.
+  void bind(const b2Body& body, const GameObject& object);
+  // Moves the body to the object when the object was moved since the last sync.
+  void push(b2Body& body, const GameObject& object);
+  // Moves the object to the body when the simulation moved the body since the last sync.
+  void pull(const b2Body& body, GameObject& object);
+
+ private:
+  void remember(const b2Body& body, const GameObject& object);
+
+  // The object's world pose and the body's pose at the last sync; each side is compared with
+  // its own value, so float round trips between the two never read as movement.
+  Vec2 objectPosition_;
+  float objectDegrees_ = 0;
+  Vec2 bodyPosition_;
+  float bodyRadians_ = 0;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,73 @@
+#pragma once
+// Puts its object under the physics simulation: a Box2D body at the object's world pose that
+// carries the object's colliders. Code may still move the object; the body follows it, and a
+// body that the simulation moves writes its pose back to the object after each step.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PoseLink.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class PhysicsWorld;
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+// Force: a continuous push that acts during the next physics step only.
+// Impulse: a change of momentum now.
+enum class ForceMode { Force, Impulse };
+
+class Rigidbody2D : public Behaviour<Rigidbody2D> {
+ public:
+  explicit Rigidbody2D(BodyType type = BodyType::Dynamic);
+  // The copy keeps the settings and the current motion, never the body.
+  Rigidbody2D(const Rigidbody2D& other);
+
+  BodyType bodyType() const { return type_; }
+  void setBodyType(BodyType type);
+  Vec2 velocity() const;  // world units per second
+  void setVelocity(Vec2 velocity);
+  float angularVelocity() const;  // degrees per second, counter-clockwise
+  void setAngularVelocity(float degreesPerSecond);
+  float gravityScale() const { return gravityScale_; }
+  void setGravityScale(float scale);
+  // From the colliders' areas at density 1 (a dynamic body without any weighs as a unit
+  // square); 0 while the body is not in a physics world.
+  float mass() const;
+  float inertia() const;  // about the centre of mass
+
+  // Only dynamic bodies respond. Torque is in Box2D's units (mass * length^2 / s^2).
+  void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
+  void addTorque(float torque, ForceMode mode = ForceMode::Force);
+
+  // Whether the body is in a physics world now (the component is enabled on a shown object).
+  bool inWorld() const { return body_ != nullptr; }
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class Collider2D;
+
+  // False (with a log line) when the body cannot take a push now.
+  bool canPush(const char* what) const;
+  // Called whenever Box2D recomputed the mass from the shapes.
+  void massChanged();
+  void beforeStep();
+  void afterStep();
+  void abandon();
+
+  BodyType type_;
+  Vec2 velocity_;
+  float angularVelocity_ = 0;
+  float gravityScale_ = 1;
+
+  PhysicsWorld* world_ = nullptr;
+  b2Body* body_ = nullptr;
+  physics::PoseLink pose_;
+};
+
+}  // namespace engine

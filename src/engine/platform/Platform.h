@@ -1,0 +1,36 @@
+#pragma once
+// What the game asks of the device it runs on: open a web link, vibrate, quit, the app's version
+// and package, the clipboard. Headless runs, and code running outside any application, record
+// links and vibrations instead of acting, so tests can read what would have happened.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::Platform {
+
+// Opens an http or https link in the browser. Anything else is refused with one error line
+// naming it, so that text from outside can never start a program or read a file.
+bool openLink(std::string_view url);
+// Rumbles the device for 1 to 5000 ms where it has a vibrator; a debug line where it has none.
+void vibrate(int milliseconds);
+// Asks the running application to end after this frame.
+void quit();
+
+std::string version();
+// The app's package identifier, "com.example.tarvelo" until the game sets its own at start.
+const std::string& packageId();
+// False, with one error line, unless it is a Java package name such as "com.studio.game".
+bool setPackageId(std::string_view id);
+
+// The system clipboard in a windowed run; in a headless run a text kept in memory.
+void setClipboard(std::string_view text);
+std::string clipboard();
+
+struct Records {
+  std::vector<std::string> links;
+  std::vector<int> vibrations;  // milliseconds
+};
+const Records& records();
+void clearRecords();
+
+}  // namespace engine::Platform

@@ -1,0 +1,37 @@
+#include "engine/prefs/Prefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+namespace {
+
+PreferenceStore* current = nullptr;
+
+void dropWrite(std::string_view key) {
+  Log::error("preference '" + std::string(key) + "' was not saved: no preference store is open");
+}
+
+}  // namespace
+
+void Prefs::install(PreferenceStore* store) { current = store; }
+void Prefs::uninstall() { current = nullptr; }
+PreferenceStore* Prefs::installed() { return current; }
+
+bool Prefs::hasKey(std::string_view key) { return current != nullptr && current->hasKey(key); }
+
+std::int32_t Prefs::getInt(std::string_view key) { return current != nullptr ? current->getInt(key) : 0; }
+
+std::string Prefs::getString(std::string_view key) { return current != nullptr ? current->getString(key) : ""; }
+
+void Prefs::setInt(std::string_view key, std::int32_t value) {
+  if (current == nullptr) return dropWrite(key);
+  current->setInt(key, value);
+}
+
+void Prefs::setString(std::string_view key, std::string_view value) {
+  if (current == nullptr) return dropWrite(key);
+  current->setString(key, value);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Draws a frame into the window: the letterbox bars and the canvas, the world's sprites and
+// particles by sorting order, then the overlay (the UI) on top. Presenting is the window's.
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Colour.h"
+#include "engine/render/CanvasViewport.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/WorldPainter.h"
+
+namespace engine {
+
+class Scene;
+class WorldDrawable;
+
+class Renderer {
+ public:
+  // Drawn after the world, clipped to the canvas, with the viewport of the frame.
+  using Overlay = std::function<void(SDL_Renderer*, const CanvasViewport&, Scene&)>;
+
+  static constexpr Colour kCanvasColour = Colour::rgb(0x14, 0x17, 0x26);
+  static constexpr Colour kBarColour = Colour::rgb(0x0c, 0x0e, 0x18);
+
+  // Draws with `renderer` (owned by the window) and sprites from `spritesFolder`.
+  Renderer(SDL_Renderer* renderer, std::filesystem::path spritesFolder);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
+  // One frame of the scene, left in the renderer for presenting or reading back.
+  void draw(Scene& scene);
+  // Draws the scene and writes the frame to a PNG; false, with an error line, when it cannot.
+  bool saveScreenshot(Scene& scene, const std::string& file);
+
+  // Where the canvas sits in the renderer's output, as of the last frame drawn.
+  const CanvasViewport& viewport() const { return viewport_; }
+  SpriteLibrary& sprites() { return sprites_; }
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+ private:
+  struct Queued {
+    int order;
+    int sequence;  // hierarchy order, which breaks ties
+    const WorldDrawable* drawable;
+  };
+
+  void collect(Scene& scene);
+
+  SDL_Renderer* renderer_;
+  SpriteLibrary sprites_;
+  WorldPainter painter_;
+  Overlay overlay_;
+  CanvasViewport viewport_;
+  std::vector<Queued> queue_;
+};
+
+}  // namespace engine

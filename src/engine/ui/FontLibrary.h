@@ -1,0 +1,52 @@
+#pragma once
+// Fonts for texts in any of the game's languages. Fontconfig picks, for the characters of each
+// string, an installed sans font that has a glyph for every one of them (Latin and Cyrillic come
+// from one family, Japanese from another), and SDL_ttf opens it at the size asked for.
+#include <SDL2/SDL_ttf.h>
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace engine::ui {
+
+class FontLibrary {
+ public:
+  // Lives until the program exits; starts SDL_ttf on first use and closes every font at exit.
+  static FontLibrary& instance();
+
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // A font, `pixelSize` pixels high, with a glyph for every character of the UTF-8 `text`; bold
+  // when asked (drawn bold when the family has no bold face). Null, with an error line, for bytes
+  // that are not UTF-8 or characters that no installed font has all of (one line per such set).
+  // The font is valid until the next call.
+  TTF_Font* fontFor(std::string_view text, bool bold, int pixelSize);
+
+ private:
+  struct Face {
+    std::string file;
+    int index = 0;
+    bool drawnBold = false;
+  };
+  using FontKey = std::tuple<std::string, int, int, bool>;  // file, face index, pixel size, drawn bold
+
+  FontLibrary();
+  std::optional<Face> choose(const std::u32string& characters, bool bold) const;
+  TTF_Font* open(const Face& face, int pixelSize);
+
+  FcConfig* config_ = nullptr;
+  bool ttfStarted_ = false;
+  // Keyed by the bold flag and the string's characters, with all of ASCII as one entry, so that
+  // a score counting up does not look up a font for every new number.
+  std::map<std::pair<bool, std::u32string>, std::optional<Face>> choices_;
+  std::map<FontKey, TTF_Font*> fonts_;
+};
+
+}  // namespace engine::ui

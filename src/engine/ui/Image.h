@@ -1,0 +1,29 @@
+#pragma once
+// A coloured rectangle (panels, buttons: rounded when cornerRadius > 0) or, with a sprite name,
+// an icon from assets/sprites tinted by the colour. Presses stop at it unless raycastTarget is
+// off, so a panel's background blocks whatever lies under the panel.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Colour.h"
+
+namespace engine::ui {
+
+class Image : public Behaviour<Image>, public Tintable {
+ public:
+  std::string sprite;        // empty: a plain rectangle of the colour
+  float cornerRadius = 0;    // canvas units; plain rectangles only
+  bool preserveAspect = false;  // sprites: fit inside the rect keeping the sprite's proportions
+  bool raycastTarget = true;
+
+  Image() = default;
+  explicit Image(Colour colour) : colour_(colour) {}
+
+  Colour colour() const override { return colour_; }
+  void setColour(Colour colour) override { colour_ = colour; }
+
+ private:
+  Colour colour_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,47 @@
+#include "engine/ui/ImageDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Shapes.h"
+
+namespace engine::ui {
+namespace {
+
+// Largest sprite raster asked for, whatever the window.
+constexpr int kMaxSpritePixels = 4096;
+
+Rect fitted(const Rect& area, Vec2 natural) {
+  if (!(natural.x > 0 && natural.y > 0)) return area;
+  float scale = std::min(area.width / natural.x, area.height / natural.y);
+  Vec2 size = natural * scale;
+  return {area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x, size.y};
+}
+
+int pixels(float units, float scale) {
+  return std::clamp(static_cast<int>(std::lround(units * scale)), 1, kMaxSpritePixels);
+}
+
+}  // namespace
+
+void drawImage(const Image& image, const DrawContext& context, Colour tint) {
+  Colour colour = multiply(image.colour(), tint);
+  if (colour.a <= 0 || context.local.empty()) return;
+  if (image.sprite.empty()) {
+    fillRoundedRect(context, image.cornerRadius, colour);
+    return;
+  }
+  SpriteLibrary* sprites = SpriteLibrary::current();
+  if (!sprites) return;
+  Rect area = image.preserveAspect ? fitted(context.local, sprites->naturalSize(image.sprite)) : context.local;
+  // Rasterised at its size in the window before scale animations, so that they do not ask the
+  // library for a new size every frame.
+  float scale = context.viewport.scale;
+  SDL_Texture* texture = sprites->texture(image.sprite, pixels(area.width, scale), pixels(area.height, scale));
+  Vec2 corners[4] = {context.toWindowPoint(area.min()), context.toWindowPoint({area.x + area.width, area.y}),
+                     context.toWindowPoint(area.max()), context.toWindowPoint({area.x, area.y + area.height})};
+  drawTexture(context.renderer, texture, corners, colour);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,26 @@
+#pragma once
+// Filled shapes and textured quads through SDL_RenderGeometry, so that turned and scaled
+// elements draw as they are. Plain shapes get a one-pixel soft edge instead of jagged steps.
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "engine/core/Colour.h"
+#include "engine/ui/DrawContext.h"
+
+namespace engine::ui {
+
+// Channel by channel: a tint applied to a colour.
+constexpr Colour multiply(Colour colour, Colour tint) {
+  return {colour.r * tint.r, colour.g * tint.g, colour.b * tint.b, colour.a * tint.a};
+}
+
+// A convex polygon given by its corners in window pixels, in either winding.
+void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, Colour colour);
+// The context's rect with rounded corners (radius in canvas units; 0 for square corners).
+void fillRoundedRect(const DrawContext& context, float cornerRadius, Colour colour);
+// The whole texture stretched over four window points: top left, top right, bottom right,
+// bottom left. The colour tints it.
+void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&windowCorners)[4], Colour colour);
+
+}  // namespace engine::ui

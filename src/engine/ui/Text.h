@@ -1,0 +1,37 @@
+#pragma once
+// A caption, label or number: a UTF-8 string in the font that has its characters, in any of the
+// game's languages, with size, colour, alignment, wrapping and boldness. Presses pass through
+// it unless raycastTarget is on.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Colour.h"
+#include "engine/ui/DrawContext.h"
+#include "engine/ui/TextAlign.h"
+#include "engine/ui/TextTexture.h"
+
+namespace engine::ui {
+
+class Text : public Behaviour<Text>, public Tintable {
+ public:
+  std::string text;
+  float fontSize = 48;  // canvas units from the top of the line to the bottom
+  TextAlign align = TextAlign::Centre;
+  bool wrap = true;  // break lines at spaces to fit the rect's width
+  bool bold = false;
+  bool raycastTarget = false;
+
+  Text() = default;
+  Text(std::string caption, float size, Colour colour = {}) : text(std::move(caption)), fontSize(size), colour_(colour) {}
+
+  Colour colour() const override { return colour_; }
+  void setColour(Colour colour) override { colour_ = colour; }
+
+  void draw(const DrawContext& context) { texture_.draw(context, {text, fontSize, align, wrap, bold}, colour_); }
+
+ private:
+  Colour colour_;
+  TextTexture texture_;
+};
+
+}  // namespace engine::ui

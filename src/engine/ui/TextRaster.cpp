@@ -1,0 +1,34 @@
+#include "engine/ui/TextRaster.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/ui/FontLibrary.h"
+
+namespace engine::ui {
+namespace {
+
+int lineAlign(TextAlign align) {
+  float share = horizontalShare(align);
+  return share == 0 ? TTF_WRAPPED_ALIGN_LEFT : share == 1 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+SurfacePtr rasteriseText(const TextLook& look) {
+  if (look.text.empty()) return nullptr;
+  if (look.pixelSize <= 0) {
+    Log::error("the text \"" + look.text + "\" has no size (" + std::to_string(look.pixelSize) + " pixels) and is not drawn");
+    return nullptr;
+  }
+  TTF_Font* font = FontLibrary::instance().fontFor(look.text, look.bold, look.pixelSize);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, lineAlign(look.align));
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, look.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                     static_cast<Uint32>(std::max(0, look.wrapPixels)));
+  if (!surface) Log::error("the text \"" + look.text + "\" was not rasterised: " + TTF_GetError());
+  return SurfacePtr(surface);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,74 @@
+#include "engine/ui/TextTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Shapes.h"
+
+namespace engine::ui {
+
+TextTexture::TextTexture(TextTexture&& other) noexcept
+    : renderer_(other.renderer_), texture_(other.texture_), width_(other.width_), height_(other.height_),
+      look_(std::move(other.look_)) {
+  other.texture_ = nullptr;
+  other.look_.reset();
+}
+
+TextTexture::~TextTexture() { release(); }
+
+void TextTexture::release() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  width_ = height_ = 0;
+}
+
+SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look) {
+  if (renderer == renderer_ && look_ == look) return texture_;
+  release();
+  renderer_ = renderer;
+  look_ = look;
+  SurfacePtr surface = rasteriseText(look);
+  if (!surface) return nullptr;
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface.get());
+  if (!texture_) {
+    Log::error("the text \"" + look.text + "\" did not become a texture: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  width_ = surface->w;
+  height_ = surface->h;
+  return texture_;
+}
+
+void TextTexture::draw(const DrawContext& context, const TextRun& run, Colour colour) {
+  if (colour.a <= 0 || run.text.empty()) return;
+  // Rasterised at the size it takes in the window before any scale animation, so that popping
+  // in or pulsing does not rasterise it every frame.
+  float pixelsPerUnit = context.viewport.scale;
+  TextLook look{run.text, static_cast<int>(std::lround(run.fontSize * pixelsPerUnit)),
+                run.wrap ? std::max(1, static_cast<int>(context.local.width * pixelsPerUnit)) : 0, run.bold, run.align};
+  SDL_Texture* drawn = texture(context.renderer, look);
+  if (!drawn) return;
+
+  Vec2 size{static_cast<float>(width_) / pixelsPerUnit, static_cast<float>(height_) / pixelsPerUnit};
+  const Rect& area = context.local;
+  Vec2 at{area.x + (area.width - size.x) * horizontalShare(run.align),
+          area.y + (area.height - size.y) * verticalShare(run.align)};
+  Vec2 corners[4] = {context.toWindowPoint(at), context.toWindowPoint({at.x + size.x, at.y}),
+                     context.toWindowPoint(at + size), context.toWindowPoint({at.x, at.y + size.y})};
+  const Affine2& map = context.toWindow;
+  if (map.b == 0 && map.c == 0 && std::abs(map.a - pixelsPerUnit) < 1e-4f && std::abs(map.d - pixelsPerUnit) < 1e-4f) {
+    // Unturned and unscaled: one texel per pixel on whole pixels keeps the glyphs sharp.
+    Vec2 snapped{std::round(corners[0].x), std::round(corners[0].y)};
+    Vec2 extent{static_cast<float>(width_), static_cast<float>(height_)};
+    corners[0] = snapped;
+    corners[1] = {snapped.x + extent.x, snapped.y};
+    corners[2] = snapped + extent;
+    corners[3] = {snapped.x, snapped.y + extent.y};
+  }
+  drawTexture(context.renderer, drawn, corners, colour);
+}
+
+}  // namespace engine::ui

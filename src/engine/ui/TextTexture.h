@@ -1,0 +1,47 @@
+#pragma once
+// A text's texture, rasterised again only when what it shows changes (string, size, wrap width,
+// boldness, line alignment); colour and alpha are applied when drawing. A copy starts empty,
+// so a cloned Text rasterises its own. The texture goes with its owner: the scene (and so every
+// Text) must go before the renderer it was drawn with.
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Colour.h"
+#include "engine/ui/DrawContext.h"
+#include "engine/ui/TextRaster.h"
+
+namespace engine::ui {
+
+// One text to draw inside the context's rect.
+struct TextRun {
+  const std::string& text;
+  float fontSize = 48;  // canvas units
+  TextAlign align = TextAlign::Centre;
+  bool wrap = true;  // break lines to fit the rect's width
+  bool bold = false;
+};
+
+class TextTexture {
+ public:
+  TextTexture() = default;
+  TextTexture(const TextTexture&) {}
+  TextTexture(TextTexture&& other) noexcept;
+  TextTexture& operator=(const TextTexture&) = delete;
+  ~TextTexture();
+
+  void draw(const DrawContext& context, const TextRun& run, Colour colour);
+
+ private:
+  // The texture of this look on this renderer; null when it cannot be drawn (said once a look).
+  SDL_Texture* texture(SDL_Renderer* renderer, const TextLook& look);
+  void release();
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::optional<TextLook> look_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,129 @@
+#include "gameplay/Manager.h"
+
+#include "audio/soundManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Keys.h"
+#include "gameplay/Knife.h"
+#include "gameplay/TargetRotation.h"
+#include "gameplay/calculation.h"
+#include "screens/ScencManager.h"
+#include "screens/UIManager.h"
+
+using engine::Prefs;
+
+namespace {
+constexpr int kIconSlots = 9;
+constexpr float kPhaseResultDelay = 1.2f;
+constexpr int kFirstRunApples = 20;
+constexpr int kTestModeStage = 20;
+
+void showIfPresent(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+}  // namespace
+
+Manager::Manager() {
+  invokable("createKnife", &Manager::createKnife);
+  invokable("SetOn", &Manager::SetOn);
+  invokable("trueTap", &Manager::trueTap);
+}
+
+void Manager::awake() {
+  if (Prefs::getInt(Keys::FirstTime) == 0) {
+    Prefs::setInt(Keys::Apple, kFirstRunApples);
+    Prefs::setInt(Keys::FirstTime, 1);
+  }
+  showIfPresent(Knife, false);
+  Instance = this;
+  if (IsTest) Prefs::setInt(Keys::Stage, kTestModeStage);
+}
+
+void Manager::onApplicationFocus(bool focus) { isFocus = focus; }
+
+void Manager::OnTap() {
+  if (pause) return;
+  if (Movement* holder = Movement::Instance.get())
+    if (holder->Knife)
+      if (auto* ready = holder->Knife->getComponent<::Knife>()) ready->OnTap();
+}
+
+void Manager::trueTap() { TapAfterscnds = true; }
+
+void Manager::createKnife() {
+  KnifeNum -= 1;
+  if (KnifeNum >= 0) {
+    calculation::TatalKnifeByPhase += 1;
+    if (KnifeNum < static_cast<int>(KnifeImage.size())) showIfPresent(KnifeImage[static_cast<size_t>(KnifeNum)], false);
+    if (Knife) scene().instantiate(*Knife).setActive(true);
+    return;
+  }
+  if (calculation::TatalAppleByPhase == calculation::GainAppleByPhase &&
+      calculation::TatalKnifeByPhase == calculation::GainKnifeByPhase) {
+    showIfPresent(GreatPanel, true);
+    soundManager::playUnlessMuted(&soundManager::GreatJob);
+  }
+  Win = true;
+  invoke("SetOn", kPhaseResultDelay);
+  calculation::Level += 1;
+  soundManager::playUnlessMuted(&soundManager::up);
+  if (TargetRotation* target = TargetRotation::Instance.get())
+    if (auto* animator = target->gameObject().getComponent<engine::Animator>()) animator->play("OnFaseUP");
+}
+
+void Manager::SetupKnifeHide() {
+  for (int i = 0; i < kIconSlots - 1 - KnifeNum; ++i) {
+    size_t slot = static_cast<size_t>(kIconSlots - 1 - i);
+    if (slot < KnifeImage.size()) showIfPresent(KnifeImage[slot], false);
+    if (slot < KnifeImageBack.size()) showIfPresent(KnifeImageBack[slot], false);
+  }
+}
+
+void Manager::SetOn() {
+  if (FillTimmer && FillTimmer->activeSelf()) return;
+  auto recordBestScore = [] {
+    if (calculation::score > Prefs::getInt(Keys::Score)) Prefs::setInt(Keys::Score, calculation::score);
+  };
+  if (!Win) {
+    calculation::Phase = 0;
+    recordBestScore();
+    showIfPresent(GameOverPanel, true);
+    return;
+  }
+  calculation::Phase += 1;
+  recordBestScore();
+  if (calculation::Phase != 4) {
+    calculation::Playing = true;
+    if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();
+    return;
+  }
+  calculation::Stage += 1;
+  calculation::Phase = 0;
+  if (calculation::Stage > Prefs::getInt(Keys::Stage)) Prefs::setInt(Keys::Stage, calculation::Stage);
+  if (calculation::Stage == 101) {
+    calculation::Stage = 100;
+    Prefs::setInt(Keys::Stage, 100);
+  }
+  showIfPresent(WinPanel, true);
+}
+
+void Manager::continueWithOneMoreKnife() {
+  if (Manager* current = Instance.get()) current->pause = false;
+  showIfPresent(Target, true);
+  KnifeNum += 1;
+  invoke("createKnife", 0);
+}
+
+void Manager::OnCLickBuy() {
+  Prefs::setInt(Keys::Apple, Prefs::getInt(Keys::Apple) - calculation::Apple_Over);
+  continueWithOneMoreKnife();
+}
+
+void Manager::OnCLickFree() {
+  continueWithOneMoreKnife();
+  Prefs::setInt(Keys::freeLife(calculation::Stage), 0);
+  if (UIManager* screens = UIManager::Instance.get())
+    if (screens->lifeLeft) screens->lifeLeft->text = "No life left";
+}

@@ -1,0 +1,20 @@
+#include "screens/HudLabels.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Keys.h"
+
+void AppleCounter::update() {
+  auto* Apple = gameObject().getComponent<engine::ui::Text>();
+  if (!Apple) return;
+  std::string balance = std::to_string(engine::Prefs::getInt(Keys::Apple));
+  if (Apple->text != balance) Apple->text = balance;
+}
+
+void score::update() {
+  if (auto* ScoreText = gameObject().getComponent<engine::ui::Text>())
+    ScoreText->text = std::to_string(engine::Prefs::getInt(Keys::overallscore));
+}

@@ -1,0 +1,15 @@
+#include "screens/QuitPanel.h"
+
+#include "engine/platform/Platform.h"
+#include "gameplay/calculation.h"
+#include "screens/ScencManager.h"
+
+void QuitPanel::OnCLickBack() {
+  if (MenuPanel && MenuPanel->activeInHierarchy()) {
+    engine::Platform::quit();
+    return;
+  }
+  calculation::Phase = 0;
+  calculation::Playing = false;
+  if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();
+}

@@ -1,0 +1,31 @@
+#include "screens/StageManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Keys.h"
+#include "gameplay/calculation.h"
+
+using engine::Prefs;
+
+namespace {
+constexpr engine::Colour kCurrentPhase{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+}
+
+void StageManager::loadCurrentStage() {
+  if (Prefs::getInt(Keys::Stage) == 0) Prefs::setInt(Keys::Stage, 1);
+  if (calculation::Stage == 0) calculation::Stage = Prefs::getInt(Keys::Stage);
+}
+
+void StageManager::start() {
+  loadCurrentStage();
+  if (StageText) StageText->text = std::to_string(calculation::Stage);
+  if (calculation::Phase < 0 || calculation::Phase >= static_cast<int>(Phase.size())) return;
+  if (engine::ui::Image* mark = Phase[static_cast<size_t>(calculation::Phase)].get()) {
+    engine::Vec3& scale = mark->gameObject().transform.localScale;
+    scale.x += 1;
+    scale.y += 1;
+    mark->setColour(kCurrentPhase);
+  }
+}

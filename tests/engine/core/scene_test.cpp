@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Recorder.h"
+#include "engine/core/Scene.h"
+#include "support/Harness.h"
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec3;
+using testing_support::Harness;
+
+namespace {
+
+void expectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+}
+
+struct Counter {
+  static inline int loads = 0;
+};
+
+void buildTree(Scene& scene, Journal& journal) {
+  ++Counter::loads;
+  GameObject& canvas = scene.create("Canvas");
+  GameObject& home = scene.create("Home", &canvas);
+  GameObject& play = scene.create("Play", &home);
+  play.tag = "Button";
+  play.addComponent<Recorder>(journal);
+  GameObject& hidden = scene.create("Hidden", &canvas);
+  hidden.tag = "Button";
+  hidden.addComponent<Recorder>(journal);
+  hidden.setActive(false);
+}
+
+}  // namespace
+
+TEST(Scene, FindsByNamePathAndTag) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) { buildTree(scene, journal); }});
+  Scene& scene = harness.scene();
+  EXPECT_EQ(scene.find("Canvas/Home/Play"), scene.find("Play"));
+  EXPECT_NE(scene.find("Hidden"), nullptr) << "hidden objects are found by name";
+  EXPECT_EQ(scene.find("Canvas/Play"), nullptr);
+  EXPECT_EQ(scene.find("Canvas/Home/Play/Nothing"), nullptr);
+  EXPECT_EQ(scene.findWithTag("Button").size(), 1u) << "only shown objects by tag";
+  EXPECT_EQ(scene.findAll<Recorder>().size(), 1u);
+  scene.find("Hidden")->setActive(true);
+  EXPECT_EQ(scene.findAll<Recorder>().size(), 2u);
+}
+
+TEST(Scene, WorldTransformsComposeThroughParents) {
+  Harness harness({[](Scene& scene) {
+    GameObject& target = scene.create("Target");
+    target.transform.localPosition = {0, 1, 0};
+    target.transform.localEulerAngles.z = 90;
+    target.transform.localScale = {2, 2, 1};
+    GameObject& apple = scene.create("Apple", &target);
+    apple.transform.localPosition = {1, 0, 0};
+  }});
+  GameObject& apple = *harness.scene().find("Apple");
+  expectNear(apple.position(), {0, 3, 0});
+  EXPECT_NEAR(apple.rotation(), 90, 1e-4f);
+  EXPECT_NEAR(apple.lossyScale().x, 2, 1e-4f);
+
+  apple.setPosition({-2, 1, 0});
+  expectNear(apple.transform.localPosition, {0, 1, 0});
+
+  // Re-parenting keeps the object where it is on screen, then it turns with its new parent.
+  GameObject& knife = harness.scene().create("Knife");
+  knife.transform.localPosition = {0, -1, 0};
+  GameObject& target = *harness.scene().find("Target");
+  knife.setParent(&target);
+  expectNear(knife.position(), {0, -1, 0});
+  EXPECT_NEAR(knife.rotation(), 0, 1e-4f);
+  target.rotate(90);
+  expectNear(knife.position(), {2, 1, 0});
+  knife.setParent(nullptr);
+  expectNear(knife.position(), {2, 1, 0});
+  EXPECT_NEAR(std::fmod(knife.rotation() + 360.0f, 360.0f), 90, 1e-3f);
+}
+
+TEST(Scene, ReloadRebuildsTheLayoutOnceAndKeepsKeptObjects) {
+  Journal journal;
+  Counter::loads = 0;
+  Harness harness({[&](Scene& scene) { buildTree(scene, journal); }});
+  harness.frames(1);
+  GameObject& kept = harness.scene().create("Kept");
+  kept.addComponent<Recorder>(journal);
+  harness.scene().keepAcrossLoads(kept);
+  engine::Ref<GameObject> oldPlay(harness.scene().find("Play"));
+
+  engine::SceneManager::loadScene(0);
+  engine::SceneManager::loadScene(0);
+  EXPECT_EQ(Counter::loads, 1) << "the reload waits for the end of the frame";
+  harness.frames(1);
+  EXPECT_EQ(Counter::loads, 2) << "two requests in a frame load once";
+  EXPECT_FALSE(oldPlay);
+  EXPECT_NE(harness.scene().find("Play"), nullptr);
+  EXPECT_NE(harness.scene().find("Kept"), nullptr);
+  EXPECT_EQ(journal.count("Kept:destroy"), 0);
+  EXPECT_EQ(journal.count("Play:destroy"), 1);
+  EXPECT_EQ(journal.count("Play:awake"), 2);
+  EXPECT_EQ(journal.count("Play:start"), 1) << "start of the new load waits for the next frame";
+  harness.frames(1);
+  EXPECT_EQ(journal.count("Play:start"), 2);
+  EXPECT_EQ(journal.count("Kept:awake"), 1);
+}

@@ -1,0 +1,172 @@
+// What the game reads back from the store: across reopening and a killed process, between the
+// two value types, under keys that look like SQL, and when a write cannot be saved.
+#include "engine/prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using prefs_test::ChildProcess;
+using prefs_test::TempFolder;
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::clearLines(); }
+
+  std::unique_ptr<PreferenceStore> open() {
+    OpenedPreferenceStore opened = PreferenceStore::open(temp_.path());
+    EXPECT_TRUE(opened.store) << opened.error;
+    return std::move(opened.store);
+  }
+
+  TempFolder temp_;
+};
+
+TEST_F(PreferenceStoreTest, MissingKeysReadAsZeroAndEmpty) {
+  auto store = open();
+  EXPECT_FALSE(store->hasKey("Apple"));
+  EXPECT_EQ(store->getInt("Apple"), 0);
+  EXPECT_EQ(store->getString("Apple"), "");
+}
+
+TEST_F(PreferenceStoreTest, ValuesSurviveClosingAndReopening) {
+  const std::string longText(100000, 'k');
+  {
+    auto store = open();
+    store->setInt("Apple", 12);
+    store->setInt("Apple", 40);  // overwritten: the last write wins
+    store->setInt("Lowest", std::numeric_limits<std::int32_t>::min());
+    store->setInt("Highest", std::numeric_limits<std::int32_t>::max());
+    store->setInt("Zero", 0);
+    store->setString("Knife", "golden");
+    store->setString("Empty", "");
+    store->setString("Long", longText);
+    store->setString("Lines", "first\nsecond");
+  }
+  auto store = open();
+  EXPECT_EQ(store->getInt("Apple"), 40);
+  EXPECT_EQ(store->getInt("Lowest"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store->getInt("Highest"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store->getString("Knife"), "golden");
+  EXPECT_EQ(store->getString("Long"), longText);
+  EXPECT_EQ(store->getString("Lines"), "first\nsecond");
+  // A stored 0 or "" still counts as a key, unlike a missing one.
+  EXPECT_TRUE(store->hasKey("Zero"));
+  EXPECT_TRUE(store->hasKey("Empty"));
+  EXPECT_FALSE(store->hasKey("apple")) << "keys are case-sensitive";
+  EXPECT_EQ(Log::lines().size(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, OtherTypeReadsAsMissingButKeyExists) {
+  {
+    auto store = open();
+    store->setString("Digits", "12");
+    store->setInt("Number", 7);
+    store->setString("Changed", "text first");
+    store->setInt("Changed", 5);
+    store->setInt("ChangedBack", 9);
+    store->setString("ChangedBack", "text now");
+  }
+  // Reading after a reopen too, so the file keeps each value's own type.
+  auto store = open();
+  EXPECT_EQ(store->getInt("Digits"), 0);
+  EXPECT_EQ(store->getString("Digits"), "12");
+  EXPECT_EQ(store->getString("Number"), "");
+  EXPECT_EQ(store->getInt("Number"), 7);
+  EXPECT_EQ(store->getInt("Changed"), 5);
+  EXPECT_EQ(store->getString("Changed"), "");
+  EXPECT_EQ(store->getString("ChangedBack"), "text now");
+  EXPECT_EQ(store->getInt("ChangedBack"), 0);
+  for (const char* key : {"Digits", "Number", "Changed", "ChangedBack"}) EXPECT_TRUE(store->hasKey(key)) << key;
+}
+
+TEST_F(PreferenceStoreTest, KeysAndValuesAreNeverReadAsSql) {
+  const std::vector<std::string> keys = {
+      "",
+      "with spaces",
+      "  padded  ",
+      "it's",
+      "say \"hi\"",
+      "Robert'); DROP TABLE prefs; --",
+      "' OR '1'='1",
+      "?1",
+      "%s%n",
+      "line\nbreak",
+      "Äpfel ключ 鍵 🎯",
+      "apple",
+      "Apple",
+  };
+  {
+    auto store = open();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      store->setString(keys[i], "value of " + keys[i]);
+      store->setInt(keys[i] + "#", static_cast<std::int32_t>(i));
+    }
+  }
+  auto store = open();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(store->getString(keys[i]), "value of " + keys[i]) << "key [" << keys[i] << "]";
+    EXPECT_EQ(store->getInt(keys[i] + "#"), static_cast<std::int32_t>(i)) << "key [" << keys[i] << "#]";
+  }
+  EXPECT_FALSE(store->hasKey("Robert"));
+}
+
+TEST_F(PreferenceStoreTest, WriteSurvivesProcessKilledRightAfterIt) {
+  ChildProcess child([&](ChildProcess&) {
+    OpenedPreferenceStore opened = PreferenceStore::open(temp_.path());
+    if (!opened.store) return 1;
+    for (int round = 1; round <= 20; ++round) opened.store->setInt("Round", round);
+    opened.store->setString("Knife", "last words");
+    raise(SIGKILL);
+    return 2;
+  });
+  const int status = child.wait();
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child exited with " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+  auto store = open();
+  EXPECT_EQ(store->getInt("Round"), 20);
+  EXPECT_EQ(store->getString("Knife"), "last words");
+}
+
+// Another program holding the database's write lock makes saves fail the way a full or read-only
+// disk does: at the moment of the write, after the store opened fine.
+TEST_F(PreferenceStoreTest, FailedWriteIsLoggedAndKeptForTheRun) {
+  auto store = open();
+  store->setInt("Apple", 1);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((temp_ / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  store->setInt("Apple", 2);
+  EXPECT_EQ(Log::count(Log::Level::Error, "cannot save preference 'Apple'"), 1);
+  EXPECT_EQ(Log::count(Log::Level::Error, "locked"), 1);
+  EXPECT_EQ(store->getInt("Apple"), 2);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  store->setInt("Banana", 3);
+  EXPECT_EQ(Log::count(Log::Level::Error, ""), 1) << "writes save again once the lock is gone";
+  store.reset();
+  store = open();
+  EXPECT_EQ(store->getInt("Apple"), 1) << "the failed write never reached the file";
+  EXPECT_EQ(store->getInt("Banana"), 3);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "BuildInfo.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+using testing_support::runProgram;
+
+namespace {
+int countLinesStartingWith(const std::string& text, const std::string& prefix) {
+  int count = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (text.compare(start, prefix.size(), prefix) == 0) ++count;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return count;
+}
+
+const std::map<std::string, std::string> kNoDisplay = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  auto help = runProgram({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+
+  auto version = runProgram({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, std::string("tarvelo ") + TARVELO_VERSION + "\n");
+}
+
+TEST(CommandLine, BadOptionsPrintTheUsageAndExitTwo) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"--seed"}, {"--seed", "abc"}, {"--frames", "5"}, {"--headless", "--frames", "-3"}}) {
+    auto result = runProgram(arguments);
+    EXPECT_EQ(result.exitStatus, 2) << arguments.front();
+    EXPECT_NE(result.err.find("usage: tarvelo"), std::string::npos) << arguments.front();
+    EXPECT_TRUE(result.out.empty());
+  }
+}
+
+TEST(CommandLine, HeadlessRunsItsFramesAndExits) {
+  testing_support::TempFolder data;
+  auto result = runProgram({"--headless", "--frames", "30", "--seed", "4", "--data-dir", data.path()});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+}
+
+TEST(CommandLine, WithoutADisplayItSaysSoAndSuggestsHeadless) {
+  testing_support::TempFolder data;
+  auto result = runProgram({"--data-dir", data.path()}, kNoDisplay);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+  // Display libraries may add their own complaints; the program says its piece in one line.
+  EXPECT_EQ(countLinesStartingWith(result.err, "tarvelo: "), 1) << result.err;
+}
