@@ -1,5 +1,6 @@
 #include "audio/soundManager.h"
 
+#include "audio/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
@@ -8,6 +9,7 @@
 using engine::Prefs;
 
 void soundManager::awake() {
+  GameSounds::registerAll();
   if (Prefs::getInt(Keys::Vabmute) == 1 && VabMuteSprite) VabMuteSprite->setActive(true);
   Updatesoundsprits();
   Instance = this;

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
 #include "gameplay/Knife.h"

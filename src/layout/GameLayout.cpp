@@ -1,11 +1,66 @@
 #include "layout/GameLayout.h"
 
+#include "audio/soundManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Layout.h"
+#include "gameplay/Knife.h"
+#include "gameplay/Manager.h"
+#include "gameplay/TargetRotation.h"
+#include "layout/RunState.h"
+#include "layout/Screens.h"
+#include "screens/FirebaseAuthPhone.h"
+#include "screens/ScencManager.h"
+#include "screens/UIManager.h"
+
+using namespace engine;
+
 namespace tarvelo {
+namespace {
+
+const std::vector<std::string> kKnifeCatalogue = {
+    "Knife_1", "Knife_2", "Knife_3",  "Knife_4",  "Knife_5",  "Knife_6",  "Knife_7",  "Knife_8",
+    "Knife_9", "Knife_10", "Knife_11", "Knife_12", "Knife_13", "Knife_14", "Knife_15", "Knife_16",
+};
+
+UIManager& buildScreenController(Scene& scene, const PlayField& play) {
+  auto& controller = scene.create("ScreenController").addComponent<UIManager>();
+  controller.MainKnife = play.knifeTemplate->getComponent<SpriteRenderer>();
+  controller.Knife = kKnifeCatalogue;
+  controller.Target = *play.target;
+  return controller;
+}
+
+void buildScene(Scene& scene) {
+  soundManager& sounds = screens::buildSounds(scene);
+  scene.create("SceneReloader").addComponent<ScencManager>();
+  PlayField play = buildPlayField(scene);
+  UIManager& controller = buildScreenController(scene, play);
+
+  GameObject& canvas = ui::createCanvas(scene);
+  screens::buildTapArea(canvas);
+  screens::buildHud(canvas, *play.manager, controller);
+  ui::Button& settingsButton = screens::buildHome(canvas, controller);
+  screens::buildOutcomePanels(canvas, *play.manager);
+  GameObject& settings = screens::buildSettings(canvas, sounds);
+  Ref<GameObject> settingsPanel(settings);
+  settingsButton.onClick = [settingsPanel] {
+    if (settingsPanel) settingsPanel->setActive(true);
+  };
+  controller.QuitPanel = screens::buildQuitConfirmation(canvas, *controller.MenuPanel);
+
+  GameObject& signIn = ui::create(canvas, "SignInPanel");
+  auto& startUp = signIn.addComponent<FirebaseAuthPhone>();
+  startUp.settings = settings.find("Card/LanguageSpot");
+
+  screens::buildLoading(canvas);
+}
+
+}  // namespace
 
 engine::Game gameDefinition() {
   engine::Game game;
-  game.layout = [](engine::Scene&) {};
-  game.resetRunState = [] {};
+  game.layout = buildScene;
+  game.resetRunState = resetRunState;
   return game;
 }
 

@@ -17,6 +17,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/AssetsFolder.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/PointerRouting.h"
 
 namespace engine {
@@ -27,8 +29,6 @@ std::atomic<bool> stopSignalled{false};
 
 void onStopSignal(int) { stopSignalled = true; }
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 // A long stall (a dragged window, a debugger) must not make physics run for seconds at once.
 constexpr int kMaxPhysicsStepsPerFrame = 16;
@@ -44,6 +44,7 @@ Application::~Application() {
   scene_.reset();
   Prefs::uninstall();
   physics_.reset();
+  renderer_.reset();
   window_.reset();
   currentApplication = previous_;
 }
@@ -61,12 +62,15 @@ void Application::resetRunState() {
 bool Application::start(StartFailure& failure) {
   resetRunState();
   if (!openPreferences(failure)) return false;
-  if (!options_.headless) {
-    window_ = Window::open(kWindowWidth, kWindowHeight, failure.message);
+  // A headless run draws only for a screenshot, and then offscreen.
+  if (!options_.headless || options_.screenshot) {
+    WindowKind kind = options_.headless ? WindowKind::Offscreen : WindowKind::Display;
+    window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, failure.message);
     if (!window_) {
       failure.exitStatus = 1;
       return false;
     }
+    renderer_ = std::make_unique<Renderer>(window_->renderer(), assetsFolder() / "sprites");
   }
   physics_ = std::make_unique<PhysicsWorld>();
   audio_ = std::make_unique<Audio>(options_.headless ? Audio::Output::Recording : Audio::Output::Device);
@@ -133,8 +137,11 @@ void Application::frame(float seconds) {
   scene_->flushDestroyed();
   scene_->loadIfRequested();
 
-  // 7. Drawing.
-  if (window_) window_->present();
+  // 7. Drawing: the world, the overlay, then the frame goes to the screen.
+  if (window_) {
+    renderer_->draw(*scene_);
+    window_->present();
+  }
 }
 
 void Application::pollWindowEvents() {
@@ -150,6 +157,10 @@ void Application::pollWindowEvents() {
         if (event.key.keysym.sym == SDLK_SPACE) Input::queueKey(Key::Space);
         if (event.key.keysym.sym == SDLK_DOWN) Input::queueKey(Key::Down);
         if (event.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_FINGERDOWN:
+        if (std::optional<Vec2> point = window_->canvasPress(event)) Input::queuePointerPress(*point);
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
@@ -173,7 +184,7 @@ int Application::run() {
   for (int frames = 0; !quitRequested_ && !stopSignalled; ++frames) {
     if (options_.headless && options_.frames >= 0 && frames >= options_.frames) break;
     float seconds = kHeadlessFrameSeconds;
-    if (window_) {
+    if (!options_.headless) {
       Uint64 now = SDL_GetPerformanceCounter();
       seconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
       last = now;
@@ -182,6 +193,7 @@ int Application::run() {
   }
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
+  if (options_.screenshot && !renderer_->saveScreenshot(*scene_, *options_.screenshot)) return 1;
   return 0;
 }
 

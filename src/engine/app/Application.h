@@ -13,6 +13,7 @@ namespace engine {
 class Audio;
 class PhysicsWorld;
 class PreferenceStore;
+class Renderer;
 class Window;
 
 // What the program gives the engine: the scene's layout, and the reset of the game's
@@ -46,6 +47,9 @@ class Application {
 
   Scene& scene() { return *scene_; }
   const Options& options() const { return options_; }
+  // The renderer while the run draws (null in headless runs without a screenshot); the UI
+  // registers its overlay on it.
+  Renderer* renderer() const { return renderer_.get(); }
 
   // The running application, for platform services that components call.
   static Application* current();
@@ -59,6 +63,7 @@ class Application {
   Game game_;
   std::unique_ptr<PreferenceStore> store_;  // opened first, closed last
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;  // draws with the window's renderer: closed before the window
   std::unique_ptr<Audio> audio_;  // outlives the scene: sources stop their sounds as they go
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the scene: its bodies leave it as they go
   std::unique_ptr<Scene> scene_;

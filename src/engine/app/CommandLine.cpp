@@ -11,11 +11,24 @@ bool parseNumber(const std::string& text, Number& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+// "WIDTHxHEIGHT" in pixels, each side from 1 to 16384.
+bool parseSize(const std::string& text, int& width, int& height) {
+  size_t cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!parseNumber(text.substr(0, cross), w) || !parseNumber(text.substr(cross + 1), h)) return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   ParsedCommandLine parsed;
   Options& options = parsed.options;
+  bool sized = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](std::string& out) {
@@ -52,6 +65,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.seed = seed;
+    } else if (argument == "--screenshot") {
+      if (!value(text)) break;
+      options.screenshot = text;
+    } else if (argument == "--size") {
+      if (!value(text)) break;
+      if (!parseSize(text, options.windowWidth, options.windowHeight)) {
+        parsed.error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not \"" + text + "\"";
+        break;
+      }
+      sized = true;
     } else {
       parsed.error = "unknown option " + argument;
       break;
@@ -59,6 +82,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (parsed.error.empty() && options.frames >= 0 && !options.headless)
     parsed.error = "--frames works only with --headless";
+  if (parsed.error.empty() && options.screenshot && !options.headless)
+    parsed.error = "--screenshot works only with --headless";
+  if (parsed.error.empty() && sized && options.headless && !options.screenshot)
+    parsed.error = "--size works only with a window or with --screenshot";
   return parsed;
 }
 
@@ -71,7 +98,9 @@ std::string usage(const std::string& program) {
          "  --seed N            make the run's random choices repeatable\n"
          "  --verbose           write debug lines to stderr\n"
          "  --headless          run without a window\n"
-         "  --frames N          with --headless: run N frames, then exit\n";
+         "  --frames N          with --headless: run N frames, then exit\n"
+         "  --screenshot FILE   with --headless: draw offscreen and save the last frame as a PNG\n"
+         "  --size WxH          the window's (or the screenshot's) size in pixels (default 540x960)\n";
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ struct Options {
   int frames = -1;  // headless: frames to run before exiting; -1 runs until quit
   std::optional<std::string> dataDir;
   std::optional<std::uint64_t> seed;
+  std::optional<std::string> screenshot;  // headless: draw offscreen and save the last frame to this PNG
+  int windowWidth = 540;  // the window (or the screenshot) in pixels
+  int windowHeight = 960;
 };
 
 struct ParsedCommandLine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/MixerBackend.h"
 #include "engine/core/Log.h"
@@ -42,8 +43,9 @@ VoiceId Audio::play(std::string_view clipName, float volume) {
     return kNoVoice;
   }
   if (!(volume >= 0.0f && volume <= 1.0f)) {
-    Log::warning("sound: the volume of \"" + std::string(clipName) + "\" must be from 0 to 1, not " +
-                 std::to_string(volume));
+    char given[32];
+    std::snprintf(given, sizeof given, "%g", static_cast<double>(volume));
+    Log::warning("sound: the volume of \"" + std::string(clipName) + "\" must be from 0 to 1, not " + given);
     volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
   }
   return backend_ ? backend_->play(std::string(clipName), clip, volume) : kNoVoice;

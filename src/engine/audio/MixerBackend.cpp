@@ -36,7 +36,6 @@ std::unique_ptr<MixerBackend> MixerBackend::open(std::string& error) {
 MixerBackend::MixerBackend() : channelVoices_(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), kNoVoice) {}
 
 MixerBackend::~MixerBackend() {
-  Mix_HaltChannel(-1);
   for (auto& [name, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -46,9 +45,7 @@ Mix_Chunk* MixerBackend::chunkFor(const std::string& name, const std::shared_ptr
   auto found = chunks_.find(name);
   if (found != chunks_.end() && found->second.clip == clip) return found->second.chunk;
   if (found != chunks_.end()) {
-    // The recipe was replaced: the old chunk may be freed only once nothing plays it.
-    for (int channel = 0; channel < static_cast<int>(channelVoices_.size()); ++channel)
-      if (Mix_GetChunk(channel) == found->second.chunk) Mix_HaltChannel(channel);
+    // The recipe was replaced. Freeing a chunk stops the channels still playing it.
     Mix_FreeChunk(found->second.chunk);
     chunks_.erase(found);
   }

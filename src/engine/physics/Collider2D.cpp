@@ -65,7 +65,7 @@ void Collider2D::shapeChanged() {
 }
 
 bool Collider2D::reportsFor(std::uint32_t generation) const {
-  return inWorld() && isActiveAndEnabled();
+  return inWorld() && generation == generation_ && isActiveAndEnabled();
 }
 
 void Collider2D::attach() {

@@ -92,8 +92,9 @@ std::optional<FontLibrary::Face> FontLibrary::choose(const std::u32string& chara
   FcDefaultSubstitute(pattern);
 
   // Best matches first; the first that has every character wins, so a Latin string keeps the
-  // Latin family even though the Japanese one has Latin letters too.
-  std::optional<Face> chosen;
+  // Latin family even though the Japanese one has Latin letters too. Fixed-width faces crowd
+  // Latin letters, so they only serve when no proportional face has the characters.
+  std::optional<Face> chosen, fixedWidth;
   FcResult result = FcResultNoMatch;
   FcFontSet* sorted = FcFontSort(config_, pattern, FcFalse, nullptr, &result);
   for (int i = 0; sorted && i < sorted->nfont && !chosen; ++i) {
@@ -104,16 +105,22 @@ std::optional<FontLibrary::Face> FontLibrary::choose(const std::u32string& chara
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(required, has)) continue;
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
     if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
-    int index = 0, weight = FC_WEIGHT_REGULAR;
+    int index = 0, weight = FC_WEIGHT_REGULAR, spacing = FC_PROPORTIONAL;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(font, FC_SPACING, 0, &spacing);
     // The upper bits of the index name an instance of a variable font; SDL_ttf opens the face.
-    chosen = Face{reinterpret_cast<const char*>(file), index & 0xFFFF, bold && weight < FC_WEIGHT_BOLD};
+    Face face{reinterpret_cast<const char*>(file), index & 0xFFFF, bold && weight < FC_WEIGHT_BOLD};
+    if (spacing == FC_PROPORTIONAL) {
+      chosen = face;
+    } else if (!fixedWidth) {
+      fixedWidth = face;
+    }
   }
   if (sorted) FcFontSetDestroy(sorted);
   FcPatternDestroy(pattern);
   FcCharSetDestroy(required);
-  return chosen;
+  return chosen ? chosen : fixedWidth;
 }
 
 TTF_Font* FontLibrary::open(const Face& face, int pixelSize) {

@@ -43,7 +43,7 @@ SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look) 
 }
 
 void TextTexture::draw(const DrawContext& context, const TextRun& run, Colour colour) {
-  if (colour.a <= 0 || run.text.empty()) return;
+  if (colour.a <= 0 || run.text.empty() || (run.wrap && !(context.local.width > 0))) return;
   // Rasterised at the size it takes in the window before any scale animation, so that popping
   // in or pulsing does not rasterise it every frame.
   float pixelsPerUnit = context.viewport.scale;

@@ -130,22 +130,22 @@ TEST(Lifetimes, ARigidbodyAddedLaterCarriesTheCollidersAlreadyThere) {
 TEST(Lifetimes, AClonedObjectGetsBodiesOfItsOwnWithTheSameSettings) {
   auto harness = boot([](Scene& scene) {
     GameObject& knife = addObject(scene, "Knife", {0, 0});
-    auto& body = knife.addComponent<Rigidbody2D>();
-    body.setGravityScale(0);
-    body.setVelocity({0, 10});
+    knife.addComponent<Rigidbody2D>().setGravityScale(0);
     auto& box = knife.addComponent<BoxCollider2D>(Vec2{0.1f, 0.6f}, Vec2{0, 0.2f});
     box.setTrigger(true);
     addObject(scene, "Handle", {0, -0.5f}, &knife).addComponent<CircleCollider2D>(0.05f);
   });
-  steps(harness, 1);
   GameObject& original = *harness.scene().find("Knife");
+  // Thrown: a mass of 0.06 takes 0.6 to reach 10 units a second.
+  original.getComponent<Rigidbody2D>()->addForce({0, 0.6f}, engine::ForceMode::Impulse);
+  steps(harness, 1);
   GameObject& copy = harness.scene().instantiate(original);
   EXPECT_EQ(world().bodyCount(), 4);
 
   auto& body = *copy.getComponent<Rigidbody2D>();
   auto& box = *copy.getComponent<BoxCollider2D>();
   EXPECT_EQ(body.gravityScale(), 0.0f);
-  EXPECT_EQ(body.velocity(), (Vec2{0, 10}));
+  EXPECT_NEAR(body.velocity().y, 10, 1e-4f);
   EXPECT_EQ(box.size(), (Vec2{0.1f, 0.6f}));
   EXPECT_EQ(box.offset(), (Vec2{0, 0.2f}));
   EXPECT_TRUE(box.isTrigger());

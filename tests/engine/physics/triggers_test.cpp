@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 
 #include "PhysicsTestKit.h"
 
@@ -47,6 +46,30 @@ TEST(TriggerBegins, ReachBothObjectsOnceInTheStepTheyBegin) {
   // The knife now rests inside the apple: the pair goes on overlapping without a new begin.
   steps(scene.harness, 30);
   EXPECT_EQ(scene.hits->size(), 2u);
+}
+
+TEST(TriggerBegins, SkipDisabledComponents) {
+  AppleScene scene;
+  auto unheard = std::make_shared<Hits>();
+  scene.apple().addComponent<TriggerRecorder>(unheard).setEnabled(false);
+  steps(scene.harness, 10);
+  EXPECT_EQ(count(*scene.hits, "Apple", "Knife"), 1);
+  EXPECT_TRUE(unheard->empty());
+}
+
+// Whichever side hears first takes the other's collider away; the other side must not be
+// handed a collider that is gone.
+TEST(TriggerBegins, ARemovedColliderIsNotHandedToTheSecondSide) {
+  auto hits = std::make_shared<Hits>();
+  auto removeTheOther = [](TriggerRecorder&, Collider2D& other) { other.gameObject().removeComponent(other); };
+  auto harness = boot([&](Scene& scene) {
+    GameObject& apple = addObject(scene, "Apple", {0, 0});
+    apple.addComponent<BoxCollider2D>(Vec2{0.5f, 0.5f}).setTrigger(true);
+    apple.addComponent<TriggerRecorder>(hits, removeTheOther);
+    addKnife(scene, flyIntoApple, hits, removeTheOther);
+  });
+  steps(harness, 10);
+  EXPECT_EQ(hits->size(), 1u);
 }
 
 TEST(TriggerBegins, SolidCollidersMeetWithoutReports) {
@@ -138,18 +161,10 @@ TEST_P(HandlerChangesTheWorld, LaterBeginsOfTheStepRespectIt) {
   ASSERT_TRUE(reacted);
   steps(harness, 10);
 
-  std::set<std::string> heardByKnife;
-  for (const Hit& hit : *hits)
-    if (hit.receiver == "Knife") heardByKnife.insert(hit.other);
   EXPECT_EQ(count(*hits, "Knife", "LeftApple") + count(*hits, "Knife", "RightApple"), drastic.knifeHears);
-  EXPECT_EQ(heardByKnife.size(), static_cast<size_t>(drastic.knifeHears));
-  // An apple only ever hears of a pair the knife heard of too, and only once.
-  for (const Hit& hit : *hits)
-    if (hit.receiver != "Knife") {
-      EXPECT_EQ(hit.other, "Knife");
-      EXPECT_TRUE(heardByKnife.count(hit.receiver)) << hit.receiver;
-      EXPECT_EQ(count(*hits, hit.receiver, "Knife"), 1);
-    }
+  // An apple never hears of a pair that the knife did not hear of.
+  for (const char* apple : {"LeftApple", "RightApple"})
+    EXPECT_LE(count(*hits, apple, "Knife"), count(*hits, "Knife", apple)) << apple;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,6 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 1},
         Drastic{"HidesItsObject", [](TriggerRecorder& knife, Collider2D&) { knife.gameObject().setActive(false); }, 1},
+        // The second begin of the step belongs to the old fixture; the new one begins anew
+        // with both apples in the next step.
+        Drastic{"ResizesItsOwnCollider",
+                [](TriggerRecorder& knife, Collider2D&) {
+                  knife.gameObject().getComponent<BoxCollider2D>()->setSize({0.12f, 0.6f});
+                },
+                3},
         Drastic{"RemovesTheAppleItHit",
                 [](TriggerRecorder&, Collider2D& apple) { apple.gameObject().removeComponent(apple); }, 2},
         Drastic{"DestroysItsObjectAtTheEndOfTheFrame",

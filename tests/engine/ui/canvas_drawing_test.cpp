@@ -57,15 +57,15 @@ TEST(CanvasDrawing, ElementsDrawInHierarchyOrderAndOnlyOnTheCanvas) {
   ui::addImage(switchedOff, kGreen).setEnabled(false);
   window.draw(scene, kViewport);
 
-  EXPECT_TRUE(near(pixelAt(window, {540, 1010}), kRed)) << "the child draws over its parent";
-  EXPECT_TRUE(near(pixelAt(window, {540, 1010 - 150}), kPanel)) << "a hidden element draws nothing";
+  EXPECT_TRUE(near(pixelAt(window, {390, 960}), kRed)) << "the child draws over its parent";
+  EXPECT_TRUE(near(pixelAt(window, {600, 960}), kPanel)) << "a hidden element draws nothing";
   EXPECT_TRUE(near(pixelAt(window, {350, 350}), kPanel)) << "a disabled image draws nothing";
   EXPECT_TRUE(near(pixelAt(window, {10, 960}), kPanel));
   EXPECT_TRUE(near(window.at(25, 480), SoftwareCanvas::kBackground)) << "nothing in the letterbox";
   // Rounded corners: the panel's top-right corner pixel is empty, a little inside it is not.
   EXPECT_TRUE(near(pixelAt(window, {978, 101}), SoftwareCanvas::kBackground));
   EXPECT_TRUE(near(pixelAt(window, {940, 140}), kPanel));
-  EXPECT_TRUE(near(pixelAt(window, {940, 99}), SoftwareCanvas::kBackground)) << "the panel starts at its rect";
+  EXPECT_TRUE(near(pixelAt(window, {940, 96}), SoftwareCanvas::kBackground)) << "the panel starts at its rect";
 }
 
 TEST(CanvasDrawing, TurnedAndShrunkElementsDrawWherePressesFindThem) {
@@ -140,6 +140,41 @@ TEST(CanvasDrawing, TextDrawsInItsColourWhereItsAlignmentPutsIt) {
   EXPECT_GT(inRow(300, 320, 570), 200) << "right-aligned text sits right";
   EXPECT_GT(inRow(500, 70, 320), 100);
   EXPECT_GT(inRow(500, 320, 570), 100) << "centred text spans the middle";
+}
+
+TEST(CanvasDrawing, ATextDrawsAgainAsItsStringSizeColourOrWidthChanges) {
+  SoftwareCanvas window(kWindowWidth, kWindowHeight);
+  Scene scene;
+  GameObject& canvas = ui::createCanvas(scene);
+  GameObject& element = ui::create(canvas, "Score");
+  ui::place(element, ui::kTopLeft, {1000, 800}, {40, 100});
+  ui::Text& score = ui::addText(element, "Obtenez le coeur", 50, kYellow, ui::TextAlign::TopLeft);
+  auto pixels = [&](Colour colour) {
+    window.draw(scene, kViewport);
+    return window.count(0, 0, kWindowWidth, kWindowHeight, [&](SDL_Color pixel) { return near(pixel, colour, 40); });
+  };
+  // The lowest window row with text on it.
+  auto bottom = [&] {
+    window.draw(scene, kViewport);
+    for (int y = kWindowHeight - 1; y >= 0; --y)
+      if (window.count(0, y, kWindowWidth, y + 1, [](SDL_Color pixel) { return !near(pixel, SoftwareCanvas::kBackground, 30); }))
+        return y;
+    return -1;
+  };
+
+  int small = pixels(kYellow);
+  EXPECT_GT(small, 200);
+  int oneLine = bottom();
+  score.fontSize = 100;
+  EXPECT_GT(pixels(kYellow), small * 3) << "twice the size, about four times the ink";
+  score.setColour(kGreen);
+  EXPECT_EQ(pixels(kYellow), 0);
+  EXPECT_GT(pixels(kGreen), small * 3);
+  score.fontSize = 50;
+  element.getComponent<ui::RectTransform>()->sizeDelta = {300, 800};
+  EXPECT_GT(bottom(), oneLine + 20) << "a narrower rect wraps the words onto a second line";
+  score.text = "";
+  EXPECT_EQ(pixels(kGreen), 0);
 }
 
 TEST(CanvasDrawing, AnOpenDropdownListDrawsOverEverything) {

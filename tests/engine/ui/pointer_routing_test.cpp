@@ -37,8 +37,12 @@ TEST(PointerRouting, APressReachesOnlyTheTopmostShownInteractableButton) {
   Harness harness({[&](Scene& scene) {
     GameObject& canvas = ui::createCanvas(scene);
     countingButton(canvas, "Covered", {100, 100}, clicks);
+    // Each pair: a button, then one right over it.
+    countingButton(canvas, "UnderDisabled", {100, 300}, clicks);
     countingButton(canvas, "Disabled", {100, 300}, clicks).interactable = false;
+    countingButton(canvas, "UnderSwitchedOff", {100, 500}, clicks);
     countingButton(canvas, "SwitchedOff", {100, 500}, clicks).setEnabled(false);
+    countingButton(canvas, "UnderHidden", {100, 700}, clicks);
     countingButton(canvas, "Hidden", {100, 700}, clicks).gameObject().setActive(false);
     countingButton(canvas, "Open", {100, 900}, clicks);
     countingButton(canvas, "UnderCaption", {100, 1100}, clicks);
@@ -60,7 +64,9 @@ TEST(PointerRouting, APressReachesOnlyTheTopmostShownInteractableButton) {
     harness.press(centreOf(scene, name));
   harness.frames(1);
 
-  EXPECT_EQ(clicks, (std::map<std::string, int>{{"Open", 1}, {"OnPanel", 1}, {"UnderCaption", 1}, {"UnderGlass", 1}}));
+  // A button that cannot be pressed still shields what is under it; a hidden one is not there.
+  EXPECT_EQ(clicks, (std::map<std::string, int>{
+                        {"Open", 1}, {"OnPanel", 1}, {"UnderHidden", 1}, {"UnderCaption", 1}, {"UnderGlass", 1}}));
   harness.frames(3);
   EXPECT_EQ(clicks["Open"], 1) << "a press is routed once, in the frame after it happened";
 }

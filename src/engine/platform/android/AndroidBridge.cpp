@@ -12,8 +12,31 @@ ObjectRef activity;
 // A headless run that goes on for hours must not grow without end; later calls are not kept.
 constexpr size_t kKeptCalls = 10000;
 
+// A string as a Java literal, so that a recorded call, and the error line quoting it, stays on
+// one line and reads back unambiguously.
+std::string quoted(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string literal = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      literal += '\\';
+      literal += c;
+    } else if (c == '\n') {
+      literal += "\\n";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      literal += "\\u00";
+      literal += kHex[byte >> 4];
+      literal += kHex[byte & 0x0f];
+    } else {
+      literal += c;
+    }
+  }
+  return literal + "\"";
+}
+
 std::string describe(const Argument& argument) {
-  if (const auto* text = std::get_if<std::string>(&argument)) return "\"" + *text + "\"";
+  if (const auto* text = std::get_if<std::string>(&argument)) return quoted(*text);
   const ObjectRef& object = std::get<ObjectRef>(argument);
   return object ? object->label() : "null";
 }

@@ -51,7 +51,7 @@ struct BridgeCall {
   std::string className;
   int object = 0;                      // the number of the object called; 0 for constructors and statics
   std::string method;                  // "<init>" for a constructor, "getStatic" to read a static field
-  std::vector<std::string> arguments;  // strings in quotes, objects by label
+  std::vector<std::string> arguments;  // strings as quoted literals, objects by label
   std::string result;                  // written the same way; empty when nothing came back
 
   // One line, e.g. android.content.Intent#1.setAction("android.intent.action.SEND").

@@ -1,0 +1,87 @@
+// The play screen: balance and score along the top, the stage and its four phases, the knives
+// still to throw at the bottom left, the free heart, and the apple pop-up over the target.
+#include "engine/anim/Animator.h"
+#include "gameplay/Manager.h"
+#include "layout/Palette.h"
+#include "layout/Screens.h"
+#include "layout/Widgets.h"
+#include "screens/HudLabels.h"
+#include "screens/StageManager.h"
+#include "screens/UIManager.h"
+
+using namespace engine;
+using anim::Ease;
+using anim::State;
+using anim::Track;
+
+namespace {
+
+constexpr int kKnifeSlots = 9;
+constexpr float kKnifeSlotPitch = 64;
+
+void buildPhaseIndicator(GameObject& hud) {
+  GameObject& indicator = ui::create(hud, "PhaseIndicator");
+  ui::place(indicator, ui::kTop, {420, 170}, {0, 120});
+  auto& phases = indicator.addComponent<StageManager>();
+  widgets::label(indicator, "StageCaption", "STAGE", 34, ui::kTop, {420, 44}, {0, 0}, palette::kMuted);
+  phases.StageText = widgets::label(indicator, "StageText", "1", 64, ui::kTop, {420, 72}, {0, 40});
+  for (int phase = 0; phase < 4; ++phase) {
+    float x = -90.0f + 60.0f * static_cast<float>(phase);
+    ui::Image& dot = widgets::icon(indicator, "Phase" + std::to_string(phase), "PhaseDot", ui::kBottom, {34, 34},
+                                   {x, -4}, palette::kMuted);
+    phases.Phase.emplace_back(dot);
+  }
+}
+
+void buildKnifeIcons(GameObject& hud, Manager& manager) {
+  GameObject& row = ui::create(hud, "KnifeIcons");
+  ui::place(row, ui::kBottomLeft, {80, kKnifeSlotPitch * kKnifeSlots}, {40, -150});
+  for (int slot = 0; slot < kKnifeSlots; ++slot) {
+    Vec2 position{0, -kKnifeSlotPitch * static_cast<float>(slot)};
+    ui::Image& back = widgets::icon(row, "Back" + std::to_string(slot), "KnifeIconEmpty", ui::kBottom, {40, 60}, position);
+    ui::Image& front = widgets::icon(row, "Front" + std::to_string(slot), "KnifeIcon", ui::kBottom, {40, 60}, position);
+    manager.KnifeImageBack.emplace_back(back.gameObject());
+    manager.KnifeImage.emplace_back(front.gameObject());
+  }
+}
+
+void buildFreeHeart(GameObject& hud, UIManager& controller) {
+  GameObject& heart = ui::create(hud, "FreeHeart");
+  ui::place(heart, ui::kTopLeft, {300, 80}, {40, 130});
+  controller.freeHtYes = widgets::icon(heart, "freeHtYes", "Icon_Heart", ui::kLeft, {64, 64}).gameObject();
+  controller.freeHtNo = widgets::icon(heart, "freeHtNo", "Icon_HeartEmpty", ui::kLeft, {64, 64}).gameObject();
+  ui::Text& caption = widgets::label(heart, "lifeLeft", "Free Heart", 32, ui::kLeft, {220, 64}, {80, 0}, palette::kMuted);
+  caption.align = ui::TextAlign::Left;
+  controller.lifeLeft = caption;
+}
+
+void buildApplePopUp(GameObject& hud, UIManager& controller) {
+  ui::Text& popUp = widgets::label(hud, "ApplePopUp", "+1", 72, ui::kTop, {240, 100}, {0, 700}, palette::kYellow);
+  popUp.gameObject().addComponent<Animator>()
+      .add(State("Rise")
+               .track(Track::localScale().key(0, {0.5f, 0.5f, 1}).key(0.15f, {1.15f, 1.15f, 1}, Ease::BackOut)
+                          .key(0.6f, {1, 1, 1}))
+               .track(Track::alpha().key(0, 1).key(0.35f, 1).key(0.6f, 0, Ease::In)))
+      .setDefaultState("Rise");
+  popUp.gameObject().setActive(false);
+  controller.scoreText = popUp.gameObject();
+}
+
+}  // namespace
+
+namespace screens {
+
+void buildHud(GameObject& canvas, Manager& manager, UIManager& controller) {
+  GameObject& hud = ui::create(canvas, "Hud");
+  ui::stretch(hud);
+  ui::Text& overall = widgets::label(hud, "OverallScore", "0", 56, ui::kTopLeft, {300, 80}, {40, 40});
+  overall.align = ui::TextAlign::Left;
+  overall.gameObject().addComponent<score>();
+  buildPhaseIndicator(hud);
+  buildFreeHeart(hud, controller);
+  buildKnifeIcons(hud, manager);
+  controller.TopKnife = widgets::icon(hud, "TopKnife", "Knife_13", ui::kBottomRight, {60, 240}, {-60, -120});
+  buildApplePopUp(hud, controller);
+}
+
+}  // namespace screens

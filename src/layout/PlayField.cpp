@@ -1,0 +1,267 @@
+#include "layout/PlayField.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/Apple.h"
+#include "gameplay/Hit_LastFX.h"
+#include "gameplay/Knife.h"
+#include "gameplay/Manager.h"
+#include "gameplay/PopUpEffect.h"
+#include "gameplay/TargetRotation.h"
+#include "layout/PlayFieldGeometry.h"
+
+using namespace engine;
+using anim::Ease;
+using anim::State;
+using anim::Track;
+
+namespace {
+
+constexpr float kBaseTurningSpeed = 2.0f;  // degrees per physics step
+constexpr float kKnifeForce = 0.25f;       // units per physics step: a throw takes 16 steps
+constexpr float kBounceStep = 0.5f;
+
+// Sorting: stuck and flying knives slip behind the wood, rim pieces sit on it.
+constexpr int kBehindTarget = -10;
+constexpr int kOnTarget = 2;
+constexpr int kEffects = 10;
+
+constexpr int kRimApples = 10;
+constexpr float kLetterAngles[] = {36, 108, 252, 324};
+constexpr float kObstacleAngles[] = {72, 216, 288};
+constexpr int kPreplacedKnives = 8;
+
+SpriteRenderer& addSprite(GameObject& object, std::string sprite, Vec2 size, int sortingOrder) {
+  auto& renderer = object.addComponent<SpriteRenderer>(std::move(sprite));
+  renderer.size = size;
+  renderer.sortingOrder = sortingOrder;
+  return renderer;
+}
+
+Animator& buildCamera(Scene& scene) {
+  GameObject& camera = scene.create("Main Camera");
+  return camera.addComponent<Animator>().add(State("camera").track(Track::localPosition()
+                                                                     .key(0, {0, 0, 0})
+                                                                     .key(0.04f, {0.09f, -0.06f, 0})
+                                                                     .key(0.08f, {-0.08f, 0.05f, 0})
+                                                                     .key(0.12f, {0.06f, 0.04f, 0})
+                                                                     .key(0.16f, {-0.04f, -0.03f, 0})
+                                                                     .key(0.22f, {0, 0, 0}, Ease::Out)));
+}
+
+Animator& buildBackground(Scene& scene) {
+  GameObject& background = scene.create("Background");
+  addSprite(background, "Background", {0, 10}, -100);
+  return background.addComponent<Animator>().add(State("sBackGround").track(Track::colour()
+                                                                              .key(0, {1, 1, 1, 1})
+                                                                              .key(0.06f, {1, 0.45f, 0.45f, 1})
+                                                                              .key(0.45f, {1, 1, 1, 1}, Ease::Out)));
+}
+
+GameObject& buildHitEffect(Scene& scene) {
+  GameObject& effect = scene.create("HitEffect");
+  auto& chips = effect.addComponent<ParticleSystem>();
+  chips.count = 14;
+  chips.speed = {1.5f, 4.5f};
+  chips.direction = -90;
+  chips.spread = 150;
+  chips.lifetime = {0.3f, 0.6f};
+  chips.gravity = 9;
+  chips.startSize = 0.16f;
+  chips.endSize = 0.06f;
+  chips.startColour = Colour::rgb(0xf3, 0xd2, 0x9a);
+  chips.endColour = Colour::rgb(0xc8, 0x8d, 0x4e, 0);
+  chips.spin = {-540, 540};
+  chips.sprite = "WoodChip";
+  chips.sortingOrder = kEffects;
+  effect.setActive(false);
+  return effect;
+}
+
+GameObject& buildAppleEffect(Scene& scene) {
+  GameObject& effect = scene.create("AppleEffect");
+  addSprite(effect, "Apple", {0.42f, 0.42f}, kEffects);
+  effect.addComponent<PopUpEffect>();
+  effect.addComponent<Animator>()
+      .add(State("Pop")
+               .track(Track::localScale().key(0, {1, 1, 1}).key(0.3f, {1.9f, 1.9f, 1}, Ease::Out))
+               .track(Track::alpha().key(0, 1).key(0.3f, 0, Ease::In))
+               .event(0.3f, "Done"))
+      .setDefaultState("Pop");
+  GameObject& juice = scene.create("Juice", &effect);
+  auto& sparks = juice.addComponent<ParticleSystem>();
+  sparks.count = 10;
+  sparks.speed = {1.0f, 3.0f};
+  sparks.lifetime = {0.25f, 0.45f};
+  sparks.startSize = 0.12f;
+  sparks.startColour = Colour::rgb(0xff, 0xe0, 0x8a);
+  sparks.endColour = Colour::rgb(0xff, 0x6a, 0x3d, 0);
+  sparks.sprite = "Spark";
+  sparks.sortingOrder = kEffects;
+  effect.setActive(false);
+  return effect;
+}
+
+// A collectable tile: the child of a holder that the phase layout shows and a pick-up hides.
+GameObject& addTile(Scene& scene, GameObject& holder, std::string sprite, float size, GameObject& appleEffect) {
+  GameObject& tile = scene.create("Tile", &holder);
+  addSprite(tile, std::move(sprite), {size, size}, kOnTarget);
+  tile.addComponent<CircleCollider2D>(size / 2).setTrigger(true);
+  tile.addComponent<Apple>().AppleEffect = appleEffect;
+  return tile;
+}
+
+GameObject& placeOnRim(Scene& scene, GameObject& rim, std::string name, float degrees, float radius, float turn) {
+  GameObject& holder = scene.create(std::move(name), &rim);
+  holder.transform.localPosition = geometry::aroundTarget(degrees, radius);
+  holder.transform.localEulerAngles.z = degrees + turn;
+  holder.setActive(false);
+  return holder;
+}
+
+void buildRim(Scene& scene, GameObject& target, TargetRotation& rotation, GameObject& appleEffect) {
+  GameObject& rim = scene.create("Rim", &target);
+  for (int i = 0; i < kRimApples; ++i) {
+    bool ball = i == 3 || i == 7;
+    float angle = 18.0f + 36.0f * static_cast<float>(i);
+    GameObject& holder = placeOnRim(scene, rim, ball ? "AppleBall" : "AppleHolder", angle, geometry::kAppleRadius, 180);
+    addTile(scene, holder, ball ? "Ball" : "Apple", 0.42f, appleEffect);
+    rotation.AppleStable.emplace_back(holder);
+  }
+  GameObject& bonus = placeOnRim(scene, rim, "Apple5", 180, geometry::kAppleRadius + 0.06f, 180);
+  addTile(scene, bonus, "AppleGold", 0.54f, appleEffect);
+  rotation.Apple5 = bonus;
+
+  for (float angle : kLetterAngles) {
+    GameObject& slot = placeOnRim(scene, rim, "Letter", angle, geometry::kAppleRadius, 180);
+    addTile(scene, slot, "A", 0.46f, appleEffect);
+    rotation.Letter.emplace_back(slot);
+  }
+  rotation.Lettersprites = {"A", "I", "M", "W", "R", "O"};
+
+  Ref<GameObject>* pieces[] = {&rotation.Obsticles1, &rotation.Obsticles2, &rotation.Obsticles3};
+  for (int n = 0; n < 3; ++n) {
+    GameObject& piece = placeOnRim(scene, rim, "Obsticles" + std::to_string(n + 1), kObstacleAngles[n],
+                                   geometry::kObstacleRadius, 180);
+    piece.tag = "Knife";
+    addSprite(piece, "Obstacle_" + std::to_string(n + 1), {0, 0.9f}, kOnTarget);
+    piece.addComponent<BoxCollider2D>(Vec2{0.34f, 0.8f}).setTrigger(true);
+    *pieces[n] = piece;
+  }
+}
+
+// The stuck-knife pool: holders named "Knife" right under the target, each with its blade.
+void buildPreplacedKnives(Scene& scene, GameObject& target, TargetRotation& rotation) {
+  for (int i = 0; i < kPreplacedKnives; ++i) {
+    float angle = 22.5f + 45.0f * static_cast<float>(i);
+    GameObject& holder = scene.create("Knife", &target);
+    holder.transform.localPosition = geometry::aroundTarget(angle, geometry::kStuckKnifeRadius);
+    holder.transform.localEulerAngles.z = angle;
+    GameObject& blade = scene.create("Blade", &holder);
+    blade.tag = "Knife";
+    blade.transform.localScale = {geometry::kKnifeScale, geometry::kKnifeScale, 1};
+    addSprite(blade, "Knife_7", {0, geometry::kKnifeLocalHeight}, kBehindTarget);
+    blade.addComponent<Rigidbody2D>().setGravityScale(0);
+    blade.addComponent<BoxCollider2D>(Knife::kStuckTrigger, geometry::kKnifeBoxOffset).setTrigger(true);
+    holder.setActive(false);
+    rotation.KnifeStable.emplace_back(holder);
+  }
+  rotation.Knife_sprites = {"Knife_3", "Knife_5", "Knife_7", "Knife_9", "Knife_10", "Knife_12"};
+}
+
+Animator& addTargetAnimations(GameObject& target) {
+  Vec3 home = geometry::kTargetCentre;
+  return target.addComponent<Animator>()
+      .add(State("come1").track(Track::localScale().key(0, {0.4f, 0.4f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
+      .add(State("come2").track(
+          Track::localPosition().key(0, {home.x, home.y + 3.5f, 0}).key(0.3f, home, Ease::BackOut)))
+      .add(State("come3")
+               .track(Track::localPosition().key(0, {home.x - 4.0f, home.y, 0}).key(0.3f, home, Ease::Out))
+               .track(Track::localScale().key(0, {0.8f, 0.8f, 1}).key(0.3f, {1, 1, 1}, Ease::Out)))
+      .add(State("Hit").track(
+          Track::localPosition().key(0, home).key(0.04f, {home.x, home.y + 0.09f, 0}).key(0.12f, home, Ease::Out)))
+      .add(State("OnFaseUP")
+               .track(Track::alpha().key(0, 1).key(0.04f, 0))
+               .track(Track::shown("Rim").key(0, true).key(0.04f, false)));
+}
+
+TargetRotation& buildTarget(Scene& scene, GameObject& appleEffect) {
+  GameObject& target = scene.create("Target");
+  target.transform.localPosition = geometry::kTargetCentre;
+  addSprite(target, "Target_1", {geometry::kTargetRadius * 2, geometry::kTargetRadius * 2}, 0);
+  addTargetAnimations(target);
+  auto& rotation = target.addComponent<TargetRotation>();
+  rotation.RotAngle = kBaseTurningSpeed;
+
+  GameObject& flash = scene.create("Flash", &target);
+  addSprite(flash, "Circle", {geometry::kTargetRadius * 2, geometry::kTargetRadius * 2}, 1).setColour({1, 1, 1, 0});
+  flash.addComponent<Animator>().add(State("Target").track(Track::alpha().key(0, 0).key(0.03f, 0.35f).key(0.15f, 0)));
+
+  buildRim(scene, target, rotation, appleEffect);
+  buildPreplacedKnives(scene, target, rotation);
+  return rotation;
+}
+
+Hit_LastFX& buildBreakEffect(Scene& scene) {
+  GameObject& effect = scene.create("BreakEffect");
+  effect.transform.localPosition = geometry::kTargetCentre;
+  effect.addComponent<AudioSource>("Break");
+  auto& breaking = effect.addComponent<Hit_LastFX>();
+  breaking.sound = effect.getComponent<AudioSource>();
+  for (int look = 1; look <= 3; ++look) {
+    std::string name = "Target_" + std::to_string(look);
+    breaking.Fx_sprite.push_back({name, {name + "_Piece_1", name + "_Piece_2", name + "_Piece_3"}});
+  }
+  for (int piece = 1; piece <= 3; ++piece) {
+    GameObject& fragment = scene.create("Piece" + std::to_string(piece), &effect);
+    addSprite(fragment, "Target_1_Piece_" + std::to_string(piece),
+              {geometry::kTargetRadius * 2, geometry::kTargetRadius * 2}, 5);
+    fragment.addComponent<Rigidbody2D>();
+    // A long thin sensor gives each fragment a mass of 1 and enough inertia to tumble slowly.
+    fragment.addComponent<BoxCollider2D>(Vec2{0.25f, 4.0f}).setTrigger(true);
+    fragment.setActive(false);
+  }
+  return breaking;
+}
+
+GameObject& buildKnifeTemplate(Scene& scene, GameObject& hitEffect, Animator& background) {
+  GameObject& knife = scene.create("ThrowKnife");
+  knife.tag = "Knife";
+  knife.transform.localPosition = geometry::kThrowingPosition;
+  knife.transform.localScale = {geometry::kKnifeScale, geometry::kKnifeScale, 1};
+  addSprite(knife, "Knife_13", {0, geometry::kKnifeLocalHeight}, kBehindTarget);
+  knife.addComponent<Rigidbody2D>().setGravityScale(0);
+  knife.addComponent<BoxCollider2D>(Knife::kFlyingTrigger, geometry::kKnifeBoxOffset).setTrigger(true);
+  auto& thrown = knife.addComponent<Knife>();
+  thrown.Force = kKnifeForce;
+  thrown.Particles = hitEffect;
+  thrown.BKAnim = background;
+  thrown.MoveDistanceAferHitAsBenifits = kBounceStep;
+  knife.addComponent<Animator>().add(State("OnTap").track(
+      Track::colour().key(0, {1, 1, 1, 1}).key(0.05f, {1, 0.95f, 0.75f, 1}).key(0.2f, {1, 1, 1, 1})));
+  knife.setActive(false);
+  return knife;
+}
+
+}  // namespace
+
+PlayField buildPlayField(Scene& scene) {
+  buildCamera(scene);
+  Animator& background = buildBackground(scene);
+  scene.create("KnifeHolder").addComponent<Movement>();
+  GameObject& hitEffect = buildHitEffect(scene);
+  GameObject& appleEffect = buildAppleEffect(scene);
+  TargetRotation& target = buildTarget(scene, appleEffect);
+  target.hit_LastFX = buildBreakEffect(scene);
+  GameObject& knifeTemplate = buildKnifeTemplate(scene, hitEffect, background);
+
+  auto& manager = scene.create("GameManager").addComponent<Manager>();
+  manager.Knife = knifeTemplate;
+  manager.Target = target.gameObject();
+  return {&knifeTemplate, &manager, &target};
+}

@@ -1,0 +1,36 @@
+#include "layout/RunState.h"
+
+#include "audio/soundManager.h"
+#include "gameplay/Knife.h"
+#include "gameplay/Manager.h"
+#include "gameplay/TargetRotation.h"
+#include "gameplay/calculation.h"
+#include "missions/Mission.h"
+#include "screens/FillTimmer.h"
+#include "screens/FirebaseAuthPhone.h"
+#include "screens/HudLabels.h"
+#include "screens/ScencManager.h"
+#include "screens/UIManager.h"
+#include "screens/loadingPanel.h"
+
+namespace tarvelo {
+
+void resetRunState() {
+  calculation::reset();
+  Mission::resetRunState();
+  loadingPanel::started = false;
+  loadingPanel::OnAppOpenUpdate = false;
+  soundManager::Mute = false;
+  FillTimmer::BuyPreviouslyLevel = 0;
+
+  Manager::Instance = nullptr;
+  Movement::Instance = nullptr;
+  TargetRotation::Instance = nullptr;
+  UIManager::Instance = nullptr;
+  ScencManager::instance = nullptr;
+  AppleCounter::Instance = nullptr;
+  soundManager::Instance = nullptr;
+  FirebaseAuthPhone::Instance = nullptr;
+}
+
+}  // namespace tarvelo

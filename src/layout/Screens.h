@@ -1,0 +1,30 @@
+#pragma once
+// Builders of the canvas screens. Each builds one screen or panel top-down and hands back what
+// other parts of the scene refer to.
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "layout/PlayField.h"
+
+class UIManager;
+class soundManager;
+
+namespace screens {
+
+// The full-screen area that throws a knife on every press.
+void buildTapArea(engine::GameObject& canvas);
+// The play screen's labels: balance, score, phase indicator, knife icons, free life, pop-ups.
+void buildHud(engine::GameObject& canvas, Manager& manager, UIManager& controller);
+// The home menu with its play control; hands back the settings control for the caller to wire.
+engine::ui::Button& buildHome(engine::GameObject& canvas, UIManager& controller);
+// The panels the game manager shows at the end of a phase, a stage or an attempt.
+void buildOutcomePanels(engine::GameObject& canvas, Manager& manager);
+// The settings panel with the sound and vibration switches; starts hidden.
+engine::GameObject& buildSettings(engine::GameObject& canvas, soundManager& sounds);
+// The quit confirmation that the back key opens.
+engine::GameObject& buildQuitConfirmation(engine::GameObject& canvas, engine::GameObject& menu);
+// The loading screen with its tips.
+void buildLoading(engine::GameObject& canvas);
+// The sound manager and its effect sources.
+soundManager& buildSounds(engine::Scene& scene);
+
+}  // namespace screens

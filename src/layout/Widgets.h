@@ -1,0 +1,24 @@
+#pragma once
+// Small pieces the screen builders share: labels, icons that let presses through, round icon
+// buttons, and the dimmed full-screen panels.
+#include <string>
+
+#include "engine/ui/Layout.h"
+
+namespace widgets {
+
+// A text label placed at an anchor of its parent.
+engine::ui::Text& label(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                        engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
+                        engine::Colour colour = engine::Colour{});
+// A sprite that decorates and does not take presses.
+engine::ui::Image& icon(engine::GameObject& parent, std::string name, std::string sprite, engine::Vec2 anchor,
+                        engine::Vec2 size, engine::Vec2 position = {}, engine::Colour tint = engine::Colour{});
+// A round coloured button with an icon on it.
+engine::ui::Button& iconButton(engine::GameObject& parent, std::string name, std::string sprite, engine::Colour colour,
+                               engine::Vec2 anchor, float diameter, engine::Vec2 position = {});
+// A full-screen panel: a dark veil that blocks what lies under it, and a rounded card in the
+// middle, returned for the panel's content. The panel starts hidden.
+engine::GameObject& modal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize);
+
+}  // namespace widgets
