@@ -44,11 +44,12 @@ void playfield(Scene& scene) {
   int made = 0;
   sprite(scene, "Background", 10, {}, 0).sortingOrder = -10;
   ++made;
-  SpriteRenderer& target = sprite(scene, "Target_1", kTargetSize, kTargetCentre, 0);
+  SpriteRenderer& target = sprite(scene, "Target_1", 1, kTargetCentre, 0);
   target.sortingOrder = 1;
   ++made;
   GameObject& disc = target.gameObject();
-  // Children of the target are in its units: the disc is 1 across.
+  // Scaled, so that what sticks in it is placed in its units: the disc is 1 across.
+  disc.transform.localScale = {kTargetSize, kTargetSize, 1};
   const float rim = 250.0f / 512.0f;
   for (int i = 0; i < 12; ++i, ++made) {
     float degrees = 360.0f * static_cast<float>(i) / 12.0f + 10;

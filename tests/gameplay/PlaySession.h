@@ -48,3 +48,38 @@ class PlaySession {
  private:
   testing_support::Harness harness_;
 };
+
+// Turns the target so that the rim position at `degrees` (counter-clockwise from straight down,
+// as the layout places things) is right where the next knife arrives, and stops it there.
+inline void bringToThrowLine(PlaySession& game, float degrees) {
+  game.freezeTarget();
+  game.target().gameObject().transform.localEulerAngles.z = -degrees;
+}
+
+// Throws the ready knife and runs the physics steps of its whole flight.
+inline void throwKnife(PlaySession& game) {
+  game.tap();
+  game.steps(17);
+}
+
+inline void hideStuckKnives(PlaySession& game) {
+  for (auto& holder : game.target().KnifeStable) holder->setActive(false);
+}
+
+// Takes everything off the target that a throw could touch, so a test places what it needs.
+inline void clearTarget(PlaySession& game) {
+  hideStuckKnives(game);
+  for (auto& holder : game.target().AppleStable) holder->setActive(false);
+  for (auto& slot : game.target().Letter) slot->setActive(false);
+  game.target().Apple5->setActive(false);
+}
+
+// Throws the ready knife and runs physics steps until it fails; false when it never does.
+inline bool throwUntilFailure(PlaySession& game) {
+  game.tap();
+  for (int step = 0; step < 17; ++step) {
+    if (game.manager().pause) return true;
+    game.steps(1);
+  }
+  return game.manager().pause;
+}

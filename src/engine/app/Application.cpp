@@ -14,11 +14,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AssetsFolder.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/PointerRouting.h"
 
 namespace engine {
@@ -56,6 +58,7 @@ void Application::resetRunState() {
   Input::reset();
   Random::seed(options_.seed ? *options_.seed : std::random_device{}());
   Log::setVerbose(options_.verbose);
+  Platform::clearRecords();
   if (game_.resetRunState) game_.resetRunState();
 }
 
@@ -71,6 +74,7 @@ bool Application::start(StartFailure& failure) {
       return false;
     }
     renderer_ = std::make_unique<Renderer>(window_->renderer(), assetsFolder() / "sprites");
+    renderer_->setOverlay(ui::drawCanvas);
   }
   physics_ = std::make_unique<PhysicsWorld>();
   audio_ = std::make_unique<Audio>(options_.headless ? Audio::Output::Recording : Audio::Output::Device);

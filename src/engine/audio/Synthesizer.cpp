@@ -28,8 +28,7 @@ std::string layerProblem(const Layer& layer, float clipSeconds) {
   if (layer.wave != Wave::WhiteNoise && (!audibleHz(layer.pitch.startHz) || !audibleHz(layer.pitch.endHz)))
     return "has a pitch outside 0 to 22050 Hz";
   const Envelope& envelope = layer.envelope;
-  if (!finiteAtLeastZero(envelope.attack) || !finiteAtLeastZero(envelope.decay) ||
-      !finiteAtLeastZero(envelope.release))
+  if (!finiteAtLeastZero(envelope.attack) || !finiteAtLeastZero(envelope.decay) || !finiteAtLeastZero(envelope.release))
     return "has a negative envelope time";
   if (!(envelope.sustain >= 0.0f && envelope.sustain <= 1.0f)) return "has a sustain outside 0 to 1";
   return {};

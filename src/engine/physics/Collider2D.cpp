@@ -117,8 +117,9 @@ void Collider2D::rebuildFixture() {
 }
 
 void Collider2D::beforeStep() {
-  if (!sameScale(gameObject().lossyScale(), builtScale_)) rebuildFixture();
-  if (ownBody_) pose_.push(*ownBody_, gameObject());
+  Affine2 world = gameObject().worldMatrix();
+  if (!sameScale(world.scale(), builtScale_)) rebuildFixture();
+  if (ownBody_) pose_.push(*ownBody_, {world.tx, world.ty}, gameObject().rotation());
 }
 
 void Collider2D::abandon() {

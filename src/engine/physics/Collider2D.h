@@ -22,6 +22,7 @@ class TriggerContacts;
 
 class Collider2D : public Component {
  public:
+  // The copy keeps the settings, never the fixture: it makes its own as it is enabled.
   Collider2D(const Collider2D& other);
 
   bool isTrigger() const { return trigger_; }

@@ -7,14 +7,14 @@
 
 namespace engine::physics {
 
-void PoseLink::bind(const b2Body& body, const GameObject& object) { remember(body, object); }
+void PoseLink::bind(const b2Body& body, const GameObject& object) {
+  remember(body, object.position().xy(), object.rotation());
+}
 
-void PoseLink::push(b2Body& body, const GameObject& object) {
-  Vec2 position = object.position().xy();
-  float degrees = object.rotation();
-  if (position == objectPosition_ && degrees == objectDegrees_) return;
-  body.SetTransform(toB2(position), toRadians(degrees));
-  remember(body, object);
+void PoseLink::push(b2Body& body, Vec2 objectPosition, float objectDegrees) {
+  if (objectPosition == objectPosition_ && objectDegrees == objectDegrees_) return;
+  body.SetTransform(toB2(objectPosition), toRadians(objectDegrees));
+  remember(body, objectPosition, objectDegrees);
 }
 
 void PoseLink::pull(const b2Body& body, GameObject& object) {
@@ -23,12 +23,12 @@ void PoseLink::pull(const b2Body& body, GameObject& object) {
   if (position == bodyPosition_ && radians == bodyRadians_) return;
   object.setPosition({position.x, position.y, object.transform.localPosition.z});
   object.setRotation(toDegrees(radians));
-  remember(body, object);
+  remember(body, object.position().xy(), object.rotation());
 }
 
-void PoseLink::remember(const b2Body& body, const GameObject& object) {
-  objectPosition_ = object.position().xy();
-  objectDegrees_ = object.rotation();
+void PoseLink::remember(const b2Body& body, Vec2 objectPosition, float objectDegrees) {
+  objectPosition_ = objectPosition;
+  objectDegrees_ = objectDegrees;
   bodyPosition_ = fromB2(body.GetPosition());
   bodyRadians_ = body.GetAngle();
 }

@@ -183,7 +183,7 @@ void Rigidbody2D::onDisable() {
   for (Collider2D* collider : carried) collider->attach();
 }
 
-void Rigidbody2D::beforeStep() { pose_.push(*body_, gameObject()); }
+void Rigidbody2D::beforeStep() { pose_.push(*body_, gameObject().position().xy(), gameObject().rotation()); }
 
 void Rigidbody2D::afterStep() {
   if (type_ != BodyType::Static) pose_.pull(*body_, gameObject());

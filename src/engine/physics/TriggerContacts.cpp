@@ -3,6 +3,8 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
@@ -11,15 +13,14 @@ namespace {
 
 Collider2D& colliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
-bool bothAlive(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b; }
-
 // Components may be added or removed by the handlers, so the list is taken before the calls.
 void notify(GameObject& receiver, Collider2D& other) {
   std::vector<Ref<Component>> components;
   components.reserve(receiver.components().size());
   for (const auto& component : receiver.components()) components.emplace_back(component.get());
-  for (const Ref<Component>& component : components)
-    if (component && component->isActiveAndEnabled()) component->onTriggerEnter2D(other);
+  for (const Ref<Component>& handle : components)
+    if (Component* component = handle.get(); component && component->isActiveAndEnabled())
+      component->onTriggerEnter2D(other);
 }
 
 }  // namespace
@@ -37,13 +38,13 @@ void TriggerContacts::dispatch() {
   std::vector<Begin> begins;
   begins.swap(pending_);
   for (const Begin& begin : begins) {
-    if (!bothAlive(begin.a.collider, begin.b.collider)) continue;
-    if (!begin.a.collider->reportsFor(begin.a.fixtureGeneration) ||
-        !begin.b.collider->reportsFor(begin.b.fixtureGeneration))
-      continue;
-    notify(begin.a.collider->gameObject(), *begin.b.collider);
-    if (!bothAlive(begin.a.collider, begin.b.collider)) continue;
-    notify(begin.b.collider->gameObject(), *begin.a.collider);
+    Collider2D* a = begin.a.collider.get();
+    Collider2D* b = begin.b.collider.get();
+    if (!a || !b || !a->reportsFor(begin.a.fixtureGeneration) || !b->reportsFor(begin.b.fixtureGeneration)) continue;
+    notify(a->gameObject(), *b);
+    // A collider that a handler removed is gone, though its memory lasts till the frame ends.
+    if (!begin.a.collider || !begin.b.collider) continue;
+    notify(b->gameObject(), *a);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformRecording.h"
@@ -35,9 +36,8 @@ std::string schemeOf(std::string_view url) {
   return scheme;
 }
 
-}  // namespace
-
-std::string Links::refusal(std::string_view url, Use use) {
+// Why the link may not be opened, or empty when it may.
+std::string refusal(std::string_view url, Links::Use use) {
   if (url.empty()) return "it is empty";
   if (std::any_of(url.begin(), url.end(), [](char c) { return isControl(c) || c == ' '; }))
     return "it holds spaces or control characters";
@@ -49,9 +49,11 @@ std::string Links::refusal(std::string_view url, Use use) {
       return "it names no host";
     return {};
   }
-  if (scheme == "mailto" && use == Use::Share) return {};
+  if (scheme == "mailto" && use == Links::Use::Share) return {};
   return "only http and https links are opened";
 }
+
+}  // namespace
 
 bool Links::open(std::string_view url, Use use) {
   const std::string reason = refusal(url, use);

@@ -1,7 +1,6 @@
 #pragma once
 // Which links may be opened, and opening them. The game's own links are web pages; a share on
 // the desktop also opens a mail link, which nothing else may.
-#include <string>
 #include <string_view>
 
 namespace engine::Links {
@@ -11,8 +10,6 @@ enum class Use {
   Share,   // also mailto
 };
 
-// Why the link may not be opened, or empty when it may.
-std::string refusal(std::string_view url, Use use);
 // Hands an allowed link to the system (never through a shell), or records it in a headless run.
 // A refused link gets one error line naming it and does nothing.
 bool open(std::string_view url, Use use);

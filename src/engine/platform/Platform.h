@@ -31,6 +31,7 @@ struct Records {
   std::vector<int> vibrations;  // milliseconds
 };
 const Records& records();
+// Forgets the records and the Android bridge's calls; every run starts with none.
 void clearRecords();
 
 }  // namespace engine::Platform

@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformRecording.h"
 
 #include "engine/app/Application.h"
+#include "engine/platform/android/AndroidBridge.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,9 @@ void PlatformRecording::recordVibration(int milliseconds) {
 }
 
 const Platform::Records& Platform::records() { return kept; }
-void Platform::clearRecords() { kept = {}; }
+void Platform::clearRecords() {
+  kept = {};
+  android::clearCalls();
+}
 
 }  // namespace engine

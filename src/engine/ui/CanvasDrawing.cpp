@@ -18,7 +18,7 @@ Colour imageTint(const GameObject& element) {
   const Button* button = element.getComponent<Button>();
   const Dropdown* dropdown = element.getComponent<Dropdown>();
   bool dimmed = (button && !button->isInteractable()) || (dropdown && !dropdown->isInteractable());
-  return dimmed && false ? Button::kDisabledTint : kNoTint;
+  return dimmed ? Button::kDisabledTint : kNoTint;
 }
 
 void drawElement(GameObject& element, const DrawContext& context) {

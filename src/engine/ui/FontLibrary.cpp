@@ -50,13 +50,9 @@ FontLibrary& FontLibrary::instance() {
 FontLibrary::FontLibrary() {
   config_ = FcInitLoadConfigAndFonts();
   if (!config_) Log::error("fontconfig found no font configuration: texts cannot be drawn");
-  if (TTF_WasInit() == 0) {
-    if (TTF_Init() == 0) {
-      ttfStarted_ = true;
-    } else {
-      Log::error(std::string("SDL_ttf did not start: ") + TTF_GetError());
-    }
-  }
+  // SDL_ttf counts its starts, so this one is ours to end whoever else uses it.
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) Log::error(std::string("SDL_ttf did not start: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
@@ -66,7 +62,7 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::fontFor(std::string_view text, bool bold, int pixelSize) {
-  if (!config_ || TTF_WasInit() == 0) return nullptr;
+  if (!config_ || !ttfStarted_) return nullptr;
   std::optional<std::u32string> points = decodeUtf8(text);
   if (!points) {
     Log::error("a text is not valid UTF-8 and is not drawn: \"" + escapedBytes(text) + "\"");

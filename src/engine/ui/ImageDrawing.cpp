@@ -20,7 +20,8 @@ Rect fitted(const Rect& area, Vec2 natural) {
 }
 
 int pixels(float units, float scale) {
-  return std::clamp(static_cast<int>(std::lround(units * scale)), 1, kMaxSpritePixels);
+  float wanted = units * scale;
+  return wanted > 1 ? static_cast<int>(std::lround(std::min(wanted, static_cast<float>(kMaxSpritePixels)))) : 1;
 }
 
 }  // namespace

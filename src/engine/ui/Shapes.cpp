@@ -43,7 +43,7 @@ void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, 
     Vec2 a = corners[i], b = corners[(i + 1) % count];
     twiceArea += a.x * b.y - a.y * b.x;
   }
-  if (std::abs(twiceArea) < 1e-3f) return;
+  if (!std::isfinite(twiceArea) || std::abs(twiceArea) < 1e-3f) return;
   float outward = twiceArea > 0 ? 1.0f : -1.0f;
 
   std::vector<Vec2> edgeNormals(count);
@@ -80,10 +80,10 @@ void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, 
 void fillRoundedRect(const DrawContext& context, float cornerRadius, Colour colour) {
   const Rect& rect = context.local;
   if (rect.empty()) return;
-  float radius = std::clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) / 2);
+  float radius = std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) / 2) : 0;
   // Enough steps that each is a few pixels of arc on screen.
-  float radiusPixels = radius * context.toWindow.scale().x;
-  int steps = radius > 0 ? std::clamp(static_cast<int>(std::ceil(radiusPixels * kPi / 8)), 2, 24) : 0;
+  float arcPixels = radius * context.toWindow.scale().x * kPi / 2;
+  int steps = radius > 0 && arcPixels > 0 ? static_cast<int>(std::clamp(std::ceil(arcPixels / 4), 2.0f, 24.0f)) : 0;
   Vec2 centres[4] = {{rect.x + radius, rect.y + radius},
                      {rect.x + rect.width - radius, rect.y + radius},
                      {rect.x + rect.width - radius, rect.y + rect.height - radius},
@@ -103,6 +103,8 @@ void fillRoundedRect(const DrawContext& context, float cornerRadius, Colour colo
 
 void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&windowCorners)[4], Colour colour) {
   if (!texture || colour.a <= 0) return;
+  for (const Vec2& corner : windowCorners)
+    if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return;
   SDL_Color tint = toSdl(colour);
   SDL_Vertex vertices[4] = {vertex(windowCorners[0], tint, {0, 0}), vertex(windowCorners[1], tint, {1, 0}),
                             vertex(windowCorners[2], tint, {1, 1}), vertex(windowCorners[3], tint, {0, 1})};

@@ -15,7 +15,7 @@ namespace engine::ui {
 class Text : public Behaviour<Text>, public Tintable {
  public:
   std::string text;
-  float fontSize = 48;  // canvas units from the top of the line to the bottom
+  float fontSize = 48;  // the font's em size, in canvas units
   TextAlign align = TextAlign::Centre;
   bool wrap = true;  // break lines at spaces to fit the rect's width
   bool bold = false;

@@ -8,6 +8,9 @@
 namespace engine::ui {
 namespace {
 
+// Larger than any caption on any screen, and small enough to rasterise in a moment.
+constexpr int kMaxPixelSize = 2048;
+
 int lineAlign(TextAlign align) {
   float share = horizontalShare(align);
   return share == 0 ? TTF_WRAPPED_ALIGN_LEFT : share == 1 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
@@ -17,8 +20,8 @@ int lineAlign(TextAlign align) {
 
 SurfacePtr rasteriseText(const TextLook& look) {
   if (look.text.empty()) return nullptr;
-  if (look.pixelSize <= 0) {
-    Log::error("the text \"" + look.text + "\" has no size (" + std::to_string(look.pixelSize) + " pixels) and is not drawn");
+  if (look.pixelSize <= 0 || look.pixelSize > kMaxPixelSize) {
+    Log::error("the text \"" + look.text + "\" cannot be drawn " + std::to_string(look.pixelSize) + " pixels high");
     return nullptr;
   }
   TTF_Font* font = FontLibrary::instance().fontFor(look.text, look.bold, look.pixelSize);

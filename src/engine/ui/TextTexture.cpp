@@ -7,6 +7,14 @@
 #include "engine/ui/Shapes.h"
 
 namespace engine::ui {
+namespace {
+
+// Keeps absurd sizes from overflowing the conversion; the rasteriser refuses them.
+constexpr float kMaxPixels = 1e6f;
+
+int wholePixels(float pixels) { return pixels > 0 ? static_cast<int>(std::lround(std::min(pixels, kMaxPixels))) : 0; }
+
+}  // namespace
 
 TextTexture::TextTexture(TextTexture&& other) noexcept
     : renderer_(other.renderer_), texture_(other.texture_), width_(other.width_), height_(other.height_),
@@ -47,8 +55,8 @@ void TextTexture::draw(const DrawContext& context, const TextRun& run, Colour co
   // Rasterised at the size it takes in the window before any scale animation, so that popping
   // in or pulsing does not rasterise it every frame.
   float pixelsPerUnit = context.viewport.scale;
-  TextLook look{run.text, static_cast<int>(std::lround(run.fontSize * pixelsPerUnit)),
-                run.wrap ? std::max(1, static_cast<int>(context.local.width * pixelsPerUnit)) : 0, run.bold, run.align};
+  TextLook look{run.text, wholePixels(run.fontSize * pixelsPerUnit),
+                run.wrap ? std::max(1, wholePixels(context.local.width * pixelsPerUnit)) : 0, run.bold, run.align};
   SDL_Texture* drawn = texture(context.renderer, look);
   if (!drawn) return;
 

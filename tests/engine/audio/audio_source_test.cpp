@@ -154,7 +154,9 @@ TEST(AudioSource, AnUnknownOrMissingClipLogsOneErrorAndPlaysNothing) {
 }
 
 TEST(AudioSource, WithoutARunningApplicationThereIsNoAudioToReach) {
-  { Harness harness({[](Scene&) {}}); }
+  {
+    Harness harness({[](Scene&) {}});
+  }
   EXPECT_EQ(Audio::current(), nullptr);
   EXPECT_EQ(Audio::recording(), nullptr);
 }

@@ -1,7 +1,8 @@
+#include "engine/audio/Synthesizer.h"
+
 #include <gtest/gtest.h>
 
 #include "SampleMeasures.h"
-#include "engine/audio/Synthesizer.h"
 
 using namespace engine;
 using namespace audio_test;
@@ -25,24 +26,28 @@ struct NamedRecipe {
 // Sounds of the kind the game makes, written as game code writes them.
 std::vector<NamedRecipe> gameLikeRecipes() {
   return {
-      {"thud", {.seconds = 0.18f,
-                .layers = {sweep(Wave::Sine, 190.0f, 60.0f, 0.18f).withEnvelope(percussive(0.15f)),
-                           filteredNoise(2500.0f, 300.0f, 0.06f).withGain(0.5f).withEnvelope(percussive(0.05f))},
-                .lowPassHz = 3000.0f,
-                .seed = 7}},
-      {"clang", {.seconds = 0.4f,
-                 .layers = {tone(Wave::Square, 1250.0f, 0.4f).withGain(0.3f).withEnvelope(percussive(0.35f)),
-                            tone(Wave::Saw, 1870.0f, 0.3f).withGain(0.25f).withEnvelope(percussive(0.25f)),
-                            noise(0.03f).withGain(0.4f)}}},
+      {"thud",
+       {.seconds = 0.18f,
+        .layers = {sweep(Wave::Sine, 190.0f, 60.0f, 0.18f).withEnvelope(percussive(0.15f)),
+                   filteredNoise(2500.0f, 300.0f, 0.06f).withGain(0.5f).withEnvelope(percussive(0.05f))},
+        .lowPassHz = 3000.0f,
+        .seed = 7}},
+      {"clang",
+       {.seconds = 0.4f,
+        .layers = {tone(Wave::Square, 1250.0f, 0.4f).withGain(0.3f).withEnvelope(percussive(0.35f)),
+                   tone(Wave::Saw, 1870.0f, 0.3f).withGain(0.25f).withEnvelope(percussive(0.25f)),
+                   noise(0.03f).withGain(0.4f)}}},
       {"pop", {.seconds = 0.09f, .layers = {sweep(Wave::Triangle, 400.0f, 1400.0f, 0.09f)}}},
-      {"jingle", {.seconds = 0.6f,
-                  .layers = {tone(Wave::Square, noteHz(3), 0.15f).withGain(0.4f),
-                             tone(Wave::Square, noteHz(7), 0.15f).at(0.15f).withGain(0.4f),
-                             tone(Wave::Square, noteHz(10), 0.3f).at(0.3f).withGain(0.4f)}}},
-      {"wood break", {.seconds = 0.5f,
-                      .layers = {filteredNoise(4000.0f, 500.0f, 0.5f).withEnvelope(percussive(0.45f)),
-                                 sweep(Wave::Triangle, 300.0f, 80.0f, 0.3f).withEnvelope(percussive(0.3f))},
-                      .seed = 99}},
+      {"jingle",
+       {.seconds = 0.6f,
+        .layers = {tone(Wave::Square, noteHz(3), 0.15f).withGain(0.4f),
+                   tone(Wave::Square, noteHz(7), 0.15f).at(0.15f).withGain(0.4f),
+                   tone(Wave::Square, noteHz(10), 0.3f).at(0.3f).withGain(0.4f)}}},
+      {"wood break",
+       {.seconds = 0.5f,
+        .layers = {filteredNoise(4000.0f, 500.0f, 0.5f).withEnvelope(percussive(0.45f)),
+                   sweep(Wave::Triangle, 300.0f, 80.0f, 0.3f).withEnvelope(percussive(0.3f))},
+        .seed = 99}},
   };
 }
 
@@ -81,7 +86,8 @@ TEST(Synthesizer, SweepsGlideAlongTheirCurve) {
 }
 
 TEST(Synthesizer, TheEnvelopeRisesDecaysHoldsAndReleases) {
-  Layer shaped = tone(Wave::Sine, 1000.0f, 1.0f).withEnvelope({.attack = 0.1f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f});
+  Layer shaped =
+      tone(Wave::Sine, 1000.0f, 1.0f).withEnvelope({.attack = 0.1f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f});
   Clip clip = make(single(shaped, 1.0f));
   EXPECT_LT(peakBetween(clip, 0.0f, 0.01f), 0.15f);
   EXPECT_NEAR(peakBetween(clip, 0.095f, 0.105f), 1.0f, 0.06f);
@@ -103,8 +109,9 @@ TEST(Synthesizer, LayersSoundOnlyInTheirOwnStretchOfTheClip) {
 }
 
 TEST(Synthesizer, ALoudMixIsScaledDownInsteadOfClipped) {
-  Recipe loud{.seconds = 0.2f, .layers = {tone(Wave::Square, 300.0f, 0.2f), tone(Wave::Square, 300.0f, 0.2f),
-                                          tone(Wave::Saw, 450.0f, 0.2f)}};
+  Recipe loud{
+      .seconds = 0.2f,
+      .layers = {tone(Wave::Square, 300.0f, 0.2f), tone(Wave::Square, 300.0f, 0.2f), tone(Wave::Saw, 450.0f, 0.2f)}};
   Clip clip = make(loud);
   EXPECT_FLOAT_EQ(clip.peak(), 1.0f);
   // Scaled as a whole, so the quieter stretches are still below full level.

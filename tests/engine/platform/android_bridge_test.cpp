@@ -40,7 +40,8 @@ void share(const std::string& subject, const std::string& text, bool throughChoo
   intent->call("setType", {"text/plain"});
   if (!subject.empty()) intent->call("putExtra", {android::getStatic(kIntent, "EXTRA_SUBJECT"), subject});
   intent->call("putExtra", {android::getStatic(kIntent, "EXTRA_TEXT"), text});
-  ObjectRef shown = throughChooser ? android::callStatic(kIntent, "createChooser", {intent, "Share your score"}) : intent;
+  ObjectRef shown =
+      throughChooser ? android::callStatic(kIntent, "createChooser", {intent, "Share your score"}) : intent;
   android::currentActivity()->call("startActivity", {shown});
 }
 
@@ -50,19 +51,21 @@ TEST_F(AndroidBridge, AShareIsRecordedInOrderAndOnTheDesktopMailsTheTextAndCopie
   const std::string text = "I hit 42 apples in Zoë's café — beat that? https://example.com/t";
   share("Tarvelo: a new record", text, true);
 
-  EXPECT_EQ(callTexts(), (std::vector<std::string>{
-                             "android.content.Intent.<init>() -> android.content.Intent#1",
-                             R"(android.content.Intent.getStatic("ACTION_SEND") -> "android.intent.action.SEND")",
-                             R"(android.content.Intent#1.setAction("android.intent.action.SEND"))",
-                             R"(android.content.Intent#1.setType("text/plain"))",
-                             R"(android.content.Intent.getStatic("EXTRA_SUBJECT") -> "android.intent.extra.SUBJECT")",
-                             R"(android.content.Intent#1.putExtra("android.intent.extra.SUBJECT", "Tarvelo: a new record"))",
-                             R"(android.content.Intent.getStatic("EXTRA_TEXT") -> "android.intent.extra.TEXT")",
-                             "android.content.Intent#1.putExtra(\"android.intent.extra.TEXT\", \"" + text + "\")",
-                             R"(android.content.Intent.createChooser(android.content.Intent#1, "Share your score") -> android.content.Intent#2)",
-                             "android.app.Activity.currentActivity() -> android.app.Activity#3",
-                             "android.app.Activity#3.startActivity(android.content.Intent#2)",
-                         }));
+  EXPECT_EQ(
+      callTexts(),
+      (std::vector<std::string>{
+          "android.content.Intent.<init>() -> android.content.Intent#1",
+          R"(android.content.Intent.getStatic("ACTION_SEND") -> "android.intent.action.SEND")",
+          R"(android.content.Intent#1.setAction("android.intent.action.SEND"))",
+          R"(android.content.Intent#1.setType("text/plain"))",
+          R"(android.content.Intent.getStatic("EXTRA_SUBJECT") -> "android.intent.extra.SUBJECT")",
+          R"(android.content.Intent#1.putExtra("android.intent.extra.SUBJECT", "Tarvelo: a new record"))",
+          R"(android.content.Intent.getStatic("EXTRA_TEXT") -> "android.intent.extra.TEXT")",
+          "android.content.Intent#1.putExtra(\"android.intent.extra.TEXT\", \"" + text + "\")",
+          R"(android.content.Intent.createChooser(android.content.Intent#1, "Share your score") -> android.content.Intent#2)",
+          "android.app.Activity.currentActivity() -> android.app.Activity#3",
+          "android.app.Activity#3.startActivity(android.content.Intent#2)",
+      }));
   const android::BridgeCall& setAction = android::calls()[2];
   EXPECT_EQ(setAction.className, kIntent);
   EXPECT_EQ(setAction.object, 1);
@@ -95,11 +98,12 @@ TEST_F(AndroidBridge, ShareLinksLeaveOutAMissingSubjectAndWorkWithoutAChooser) {
     EXPECT_EQ(Platform::records().links, std::vector<std::string>{each.link});
     EXPECT_EQ(Platform::clipboard(), each.text);
   }
-  // The recorded call writes the text as a literal, on one line.
+  // Each case began with fresh records. The recorded call writes the text as a literal, on one line.
   std::vector<std::string> texts = callTexts();
-  EXPECT_NE(std::find(texts.begin(), texts.end(),
-                      R"(android.content.Intent#5.putExtra("android.intent.extra.TEXT", "Line one\nSay \"hi\"\u0009"))"),
-            texts.end());
+  EXPECT_NE(
+      std::find(texts.begin(), texts.end(),
+                R"(android.content.Intent#1.putExtra("android.intent.extra.TEXT", "Line one\nSay \"hi\"\u0009"))"),
+      texts.end());
   EXPECT_TRUE(Log::lines().empty());
 }
 
@@ -116,12 +120,21 @@ TEST_F(AndroidBridge, ACallThatCannotBeMadeLogsOneLineWithTheCallAndDoesNothing)
       {[] { EXPECT_EQ(android::newObject("android.content.Intnet"), nullptr); },
        "android.content.Intnet.<init>(): there is no such class here"},
       {[] { EXPECT_EQ(android::newObject("android.app.Activity"), nullptr); }, "cannot be made here"},
-      {[] { EXPECT_EQ(android::newObject(kIntent, {"a", "b"}), nullptr); }, "takes nothing or an action"},
-      {[&] { view->call("setFlags", {"1"}); }, R"(android.content.Intent#1.setFlags("1"): the class has no such method)"},
+      {[] {
+         EXPECT_EQ(android::newObject(kIntent, {"a", "b"}), nullptr);
+       },
+       "takes nothing or an action"},
+      {[&] { view->call("setFlags", {"1"}); },
+       R"(android.content.Intent#1.setFlags("1"): the class has no such method)"},
       {[&] { view->call("setType"); }, "setType(): it takes one String"},
-      {[&] { view->call("putExtra", {"key", ObjectRef()}); }, R"(putExtra("key", null): its value is null)"},
+      {[&] {
+         view->call("putExtra", {"key", ObjectRef()});
+       },
+       R"(putExtra("key", null): its value is null)"},
       {[] { EXPECT_EQ(android::getStatic(kIntent, "ACTION_VIEW"), ""); }, "no such field"},
-      {[] { EXPECT_EQ(android::callStatic(kIntent, "createChooser", {"not an intent", "t"}), nullptr); },
+      {[] {
+         EXPECT_EQ(android::callStatic(kIntent, "createChooser", {"not an intent", "t"}), nullptr);
+       },
        "takes an Intent and a title"},
       {[] { EXPECT_EQ(android::callStatic(kIntent, "parseUri", {"x"}), nullptr); }, "no such method"},
       {[&] { activity->call("startActivity", {view}); }, "only sharing (android.intent.action.SEND)"},

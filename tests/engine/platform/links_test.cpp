@@ -12,11 +12,8 @@ TEST(OpenLink, WebLinksOfAnyCaseAreOpenedAndRecordedInAHeadlessRun) {
   Platform::clearRecords();
   Log::clearLines();
   const std::vector<std::string> links = {
-      "https://example.com/tarvelo",
-      "http://example.com",
-      "HTTPS://Example.com/Privacy?lang=de#top",
-      "HtTp://shop.example.org:8080/path",
-      "https://例え.jp/ページ",
+      "https://example.com/tarvelo",       "http://example.com",     "HTTPS://Example.com/Privacy?lang=de#top",
+      "HtTp://shop.example.org:8080/path", "https://例え.jp/ページ",
   };
   for (const std::string& link : links) EXPECT_TRUE(Platform::openLink(link)) << link;
   EXPECT_EQ(Platform::records().links, links);

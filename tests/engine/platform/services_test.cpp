@@ -42,8 +42,8 @@ TEST(PackageId, IsTheDefaultUntilTheGameSetsAJavaPackageName) {
     EXPECT_EQ(Platform::packageId(), good);
   }
   Log::clearLines();
-  for (const char* bad : {"", "tarvelo", "com..game", "com.example.", ".com.example", "com.1game", "com.my-game",
-                          "com.example game"})
+  for (const char* bad :
+       {"", "tarvelo", "com..game", "com.example.", ".com.example", "com.1game", "com.my-game", "com.example game"})
     EXPECT_FALSE(Platform::setPackageId(bad)) << bad;
   EXPECT_EQ(Log::count(Log::Level::Error, "is not a package identifier"), 8);
   EXPECT_EQ(Platform::packageId(), "a.b");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "SoftwareCanvas.h"
@@ -218,6 +219,29 @@ TEST(CanvasDrawing, SpritesComeFromTheLibraryAndHeadlessRunsDrawNone) {
     EXPECT_GT(window.count(245, 410, 395, 550, drawn), 150 * 140 / 2);
     EXPECT_EQ(window.count(50, 0, 200, kWindowHeight, drawn), 0);
   }
+}
+
+TEST(CanvasDrawing, AbsurdSizesDrawNothingRatherThanFail) {
+  SoftwareCanvas window(kWindowWidth, kWindowHeight);
+  Scene scene;
+  GameObject& canvas = ui::createCanvas(scene);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  ui::place(ui::create(canvas, "Huge"), ui::kCentre, {1e30f, 1e30f});
+  ui::addImage(*canvas.find("Huge"), kRed, 1e30f);
+  ui::addText(*canvas.find("Huge"), "Sí", 1e30f);
+  ui::place(ui::create(canvas, "Nan"), ui::kCentre, {nan, 100});
+  ui::addImage(*canvas.find("Nan"), kRed, nan);
+  ui::addText(*canvas.find("Nan"), "Sí", nan);
+  GameObject& icon = ui::create(canvas, "Icon");
+  ui::place(icon, ui::kTopLeft, {100, 100});
+  ui::addSprite(icon, "Target_1");
+  icon.transform.localScale = {nan, 1, 1};
+  engine::SpriteLibrary sprites(window.renderer(), std::filesystem::path(TARVELO_SOURCE_DIR) / "assets/sprites");
+  engine::Log::clearLines();
+  window.draw(scene, kViewport);
+  EXPECT_TRUE(near(window.at(25, 480), SoftwareCanvas::kBackground)) << "nothing in the letterbox";
+  EXPECT_EQ(engine::Log::count(engine::Log::Level::Error, "cannot be drawn 1000000 pixels high"), 1)
+      << "the oversized text says why";
 }
 
 TEST(CanvasDrawing, AFaultyTextSaysSoOnceHoweverOftenItIsDrawn) {

@@ -97,7 +97,8 @@ TEST(Text, TextsThatCannotBeDrawnSayWhyOnceAndDrawNothing) {
   engine::Log::clearLines();
   EXPECT_EQ(engine::ui::rasteriseText({"", 40}), nullptr);
   EXPECT_EQ(engine::ui::rasteriseText({"Sí", 0}), nullptr);
-  EXPECT_EQ(engine::Log::count(Level::Error, "no size"), 1) << "an empty string is not an error, a size of 0 is";
+  EXPECT_EQ(engine::Log::count(Level::Error, "cannot be drawn 0 pixels high"), 1)
+      << "an empty string is not an error, a size of 0 is";
 }
 
 TEST(Text, Utf8DecodingRefusesMalformedBytes) {

@@ -152,6 +152,8 @@ void clearCalls() {
   activity.reset();
 }
 
-ObjectRef makeObject(std::string_view className) { return std::make_shared<AndroidObject>(std::string(className), ++lastNumber); }
+ObjectRef makeObject(std::string_view className) {
+  return std::make_shared<AndroidObject>(std::string(className), ++lastNumber);
+}
 
 }  // namespace engine::android
