@@ -40,6 +40,7 @@ void buildScene(Scene& scene) {
   screens::buildTapArea(canvas);
   screens::buildHud(canvas, *play.manager, controller);
   ui::Button& settingsButton = screens::buildHome(canvas, controller);
+  screens::buildTopBar(canvas);
   screens::buildOutcomePanels(canvas, *play.manager);
   GameObject& settings = screens::buildSettings(canvas, sounds);
   Ref<GameObject> settingsPanel(settings);

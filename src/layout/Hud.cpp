@@ -84,4 +84,14 @@ void buildHud(GameObject& canvas, Manager& manager, UIManager& controller) {
   buildApplePopUp(hud, controller);
 }
 
+void buildTopBar(GameObject& canvas) {
+  GameObject& bar = ui::create(canvas, "TopBar");
+  ui::place(bar, ui::kTopRight, {320, 100}, {-30, 30});
+  ui::addImage(bar, palette::kPanel, 50).raycastTarget = false;
+  widgets::icon(bar, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
+  ui::Text& count = widgets::label(bar, "AppleCount", "0", 52, ui::kRight, {210, 90}, {-24, 0});
+  count.align = ui::TextAlign::Right;
+  count.gameObject().addComponent<AppleCounter>();
+}
+
 }  // namespace screens

@@ -14,6 +14,8 @@ namespace screens {
 void buildTapArea(engine::GameObject& canvas);
 // The play screen's labels: balance, score, phase indicator, knife icons, free life, pop-ups.
 void buildHud(engine::GameObject& canvas, Manager& manager, UIManager& controller);
+// The apple balance, over the home menu and the play screen alike.
+void buildTopBar(engine::GameObject& canvas);
 // The home menu with its play control; hands back the settings control for the caller to wire.
 engine::ui::Button& buildHome(engine::GameObject& canvas, UIManager& controller);
 // The panels the game manager shows at the end of a phase, a stage or an attempt.

@@ -82,7 +82,8 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::setGravityScale(float scale) {
   if (!std::isfinite(scale)) {
-    Log::error("the Rigidbody2D on \"" + gameObject().name + "\" was given a non-finite gravity scale; it is unchanged");
+    Log::error("the Rigidbody2D on \"" + gameObject().name +
+               "\" was given a non-finite gravity scale; it is unchanged");
     return;
   }
   gravityScale_ = scale;

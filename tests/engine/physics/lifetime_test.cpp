@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NaNGravityScale", [](GameObject& c) { c.getComponent<Rigidbody2D>()->setGravityScale(kNaN); },
                  Level::Error, "non-finite gravity scale"},
         BadInput{"InfiniteImpulse",
-                 [](GameObject& c) { c.getComponent<Rigidbody2D>()->addForce({kInfinity, 0}, engine::ForceMode::Impulse); },
+                 [](GameObject& c) {
+                   c.getComponent<Rigidbody2D>()->addForce({kInfinity, 0}, engine::ForceMode::Impulse);
+                 },
                  Level::Error, "non-finite force"},
         BadInput{"NaNTorque", [](GameObject& c) { c.getComponent<Rigidbody2D>()->addTorque(kNaN); }, Level::Error,
                  "non-finite torque"},
