@@ -1,0 +1,33 @@
+// The game's real scene: a reload, and a frame of play (frame updates and physics steps).
+#include <benchmark/benchmark.h>
+
+#include "gameplay/Manager.h"
+#include "gameplay/TargetRotation.h"
+#include "layout/GameLayout.h"
+#include "screens/UIManager.h"
+#include "support/Harness.h"
+
+namespace {
+
+void BM_GameSceneReload(benchmark::State& state) {
+  testing_support::Harness harness(tarvelo::gameDefinition());
+  harness.frames(1);
+  for (auto _ : state) harness.scene().loadNow();
+}
+BENCHMARK(BM_GameSceneReload)->Unit(benchmark::kMicrosecond);
+
+// A phase in play with a knife always in flight; each iteration is one 1/60 s frame.
+void BM_GameFrameOfPlay(benchmark::State& state) {
+  testing_support::Harness harness(tarvelo::gameDefinition());
+  harness.frames(1);
+  UIManager::Instance->OnClickPlay();
+  harness.seconds(0.3f);
+  for (auto& holder : TargetRotation::Instance->KnifeStable) holder->setActive(true);
+  for (auto _ : state) {
+    if (Manager::Instance) Manager::Instance->OnTap();
+    harness.frames(1);
+  }
+}
+BENCHMARK(BM_GameFrameOfPlay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
