@@ -57,9 +57,6 @@ void buildOutcomePanels(GameObject& canvas, Manager& manager) {
 
   GameObject& offer = buildResultCard(canvas, "FillTimmer", "Continue?", palette::kWhite);
   manager.FillTimmer = *offer.parent();
-
-  GameObject& promotion = buildResultCard(canvas, "GameAd", "More fun", palette::kBlue);
-  manager.GameAd = *promotion.parent();
 }
 
 }  // namespace screens

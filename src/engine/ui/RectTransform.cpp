@@ -38,8 +38,8 @@ Frame childFrame(const Frame& parent, const GameObject& child) {
   Vec2 low = parent.local.min() + times(layout.anchorMin, parentSize);
   Vec2 high = parent.local.min() + times(layout.anchorMax, parentSize);
   Vec2 size = high - low + layout.sizeDelta;
-  Vec2 pivotAt = low + times(high - low, layout.pivot) + layout.anchoredPosition;
   const Transform& transform = child.transform;
+  Vec2 pivotAt = low + times(high - low, layout.pivot) + layout.anchoredPosition + transform.localPosition.xy();
   Affine2 local = Affine2::fromTRS(pivotAt, transform.localEulerAngles.z,
                                    {transform.localScale.x, transform.localScale.y});
   Vec2 corner = times(layout.pivot, size) * -1.0f;

@@ -13,7 +13,8 @@
 // The object's transform.localScale (x, y) scales the element about its pivot and
 // transform.localEulerAngles.z turns it about its pivot (positive turns clockwise on screen,
 // since y points down); both compose through the parents, for pop-in and spin animations.
-// transform.localPosition is not used by UI elements: anchoredPosition places them.
+// transform.localPosition moves the element from where anchoredPosition puts it, in canvas
+// units (y down): layout code leaves it at zero, animations and effects move elements with it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Rect.h"
