@@ -54,7 +54,12 @@ void TargetRotation::OnEnter2D(engine::GameObject& knife) {
 
 void TargetRotation::stickKnife(engine::GameObject& knife) {
   if (!Mission::IsTouchOnAppleLast) Mission::KnifeContinuity = 0;
-  if (auto* body = knife.getComponent<engine::Rigidbody2D>()) body->setVelocity({0, 0});
+  // A stuck knife turns with the tiles beside it: as a kinematic body it meets only flying
+  // knives, never the apples it happens to overlap.
+  if (auto* body = knife.getComponent<engine::Rigidbody2D>()) {
+    body->setVelocity({0, 0});
+    body->setBodyType(engine::BodyType::Kinematic);
+  }
   if (auto* box = knife.getComponent<engine::BoxCollider2D>()) box->setSize(Knife::kStuckTrigger);
   knife.setParent(&gameObject());
   KnifesHitted.emplace_back(knife);

@@ -11,6 +11,7 @@
 #include "gameplay/TargetRotation.h"
 #include "gameplay/calculation.h"
 #include "screens/ScencManager.h"
+#include "screens/WinPanel.h"
 #include "screens/UIManager.h"
 
 using engine::Prefs;
@@ -106,6 +107,7 @@ void Manager::SetOn() {
   if (calculation::Stage == 101) {
     calculation::Stage = 100;
     Prefs::setInt(Keys::Stage, 100);
+    if (auto* results = WinPanel ? WinPanel->getComponent<::WinPanel>() : nullptr) results->win = 2;
   }
   showIfPresent(WinPanel, true);
 }

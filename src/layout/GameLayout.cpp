@@ -1,6 +1,7 @@
 #include "layout/GameLayout.h"
 
 #include "audio/soundManager.h"
+#include "autoplay/AutoPlayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Layout.h"
 #include "gameplay/Knife.h"
@@ -30,6 +31,15 @@ UIManager& buildScreenController(Scene& scene, const PlayField& play) {
   return controller;
 }
 
+// The bot of --autoplay lives for the whole run, across the reloads between phases.
+void addAutoPlayer(Scene& scene) {
+  Application* application = Application::current();
+  if (!application || !application->options().autoplay || AutoPlayer::Instance) return;
+  GameObject& bot = scene.create("AutoPlayer");
+  bot.addComponent<AutoPlayer>().stagesToPlay = application->options().stages;
+  scene.keepAcrossLoads(bot);
+}
+
 void buildScene(Scene& scene) {
   soundManager& sounds = screens::buildSounds(scene);
   scene.create("SceneReloader").addComponent<ScencManager>();
@@ -41,7 +51,11 @@ void buildScene(Scene& scene) {
   screens::buildHud(canvas, *play.manager, controller);
   ui::Button& settingsButton = screens::buildHome(canvas, controller);
   screens::buildTopBar(canvas);
-  screens::buildOutcomePanels(canvas, *play.manager);
+  screens::buildOutcomePanels(canvas, *play.manager,
+                              {{play.target->Obsticles1, play.target->Obsticles2, play.target->Obsticles3},
+                               play.winConfetti,
+                               play.loseBurst});
+  play.manager->GameAd = screens::buildPromotion(canvas);
   GameObject& settings = screens::buildSettings(canvas, sounds);
   Ref<GameObject> settingsPanel(settings);
   settingsButton.onClick = [settingsPanel] {
@@ -54,6 +68,7 @@ void buildScene(Scene& scene) {
   startUp.settings = settings.find("Card/LanguageSpot");
 
   screens::buildLoading(canvas);
+  addAutoPlayer(scene);
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ void buildPreplacedKnives(Scene& scene, GameObject& target, TargetRotation& rota
     blade.tag = "Knife";
     blade.transform.localScale = {geometry::kKnifeScale, geometry::kKnifeScale, 1};
     addSprite(blade, "Knife_7", {0, geometry::kKnifeLocalHeight}, kBehindTarget);
-    blade.addComponent<Rigidbody2D>().setGravityScale(0);
+    // Kinematic until the break: it meets flying knives, not the apples it may overlap.
+    blade.addComponent<Rigidbody2D>(BodyType::Kinematic).setGravityScale(0);
     blade.addComponent<BoxCollider2D>(Knife::kStuckTrigger, geometry::kKnifeBoxOffset).setTrigger(true);
     holder.setActive(false);
     rotation.KnifeStable.emplace_back(holder);
@@ -248,6 +249,46 @@ GameObject& buildKnifeTemplate(Scene& scene, GameObject& hitEffect, Animator& ba
   return knife;
 }
 
+// Confetti raining over the top of the screen when a stage is won, and a grey puff when an
+// attempt is lost; both burst when shown.
+GameObject& buildWinConfetti(Scene& scene) {
+  GameObject& confetti = scene.create("WinParticles");
+  confetti.transform.localPosition = {0, 5.2f, 0};
+  auto& burst = confetti.addComponent<ParticleSystem>();
+  burst.count = 90;
+  burst.speed = {1.5f, 5.0f};
+  burst.direction = -90;
+  burst.spread = 120;
+  burst.lifetime = {1.6f, 2.8f};
+  burst.gravity = 2.5f;
+  burst.startSize = 0.16f;
+  burst.endSize = 0.12f;
+  burst.startColour = Colour::rgb(0xff, 0xd3, 0x4d);
+  burst.endColour = Colour::rgb(0xff, 0x4f, 0x79, 0);
+  burst.startRotation = {0, 360};
+  burst.spin = {-360, 360};
+  burst.sprite = "Confetti";
+  burst.sortingOrder = kEffects;
+  confetti.setActive(false);
+  return confetti;
+}
+
+GameObject& buildLoseBurst(Scene& scene) {
+  GameObject& puff = scene.create("LoseParticles");
+  auto& burst = puff.addComponent<ParticleSystem>();
+  burst.count = 40;
+  burst.speed = {2.0f, 6.0f};
+  burst.lifetime = {0.6f, 1.2f};
+  burst.gravity = 3;
+  burst.startSize = 0.3f;
+  burst.endSize = 0.05f;
+  burst.startColour = Colour::rgb(0xa7, 0xae, 0xd3, 0xc0);
+  burst.endColour = Colour::rgb(0x35, 0x3c, 0x63, 0);
+  burst.sortingOrder = kEffects;
+  puff.setActive(false);
+  return puff;
+}
+
 }  // namespace
 
 PlayField buildPlayField(Scene& scene) {
@@ -263,5 +304,5 @@ PlayField buildPlayField(Scene& scene) {
   auto& manager = scene.create("GameManager").addComponent<Manager>();
   manager.Knife = knifeTemplate;
   manager.Target = target.gameObject();
-  return {&knifeTemplate, &manager, &target};
+  return {&knifeTemplate, &manager, &target, &buildWinConfetti(scene), &buildLoseBurst(scene)};
 }

@@ -11,6 +11,8 @@ struct PlayField {
   engine::GameObject* knifeTemplate;
   Manager* manager;
   TargetRotation* target;
+  engine::GameObject* winConfetti;  // world bursts the result and game-over screens show
+  engine::GameObject* loseBurst;
 };
 
 PlayField buildPlayField(engine::Scene& scene);

@@ -1,6 +1,7 @@
 #include "layout/RunState.h"
 
 #include "audio/soundManager.h"
+#include "autoplay/AutoPlayer.h"
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
@@ -12,10 +13,12 @@
 #include "screens/ScencManager.h"
 #include "screens/UIManager.h"
 #include "screens/loadingPanel.h"
+#include "services/Settings.h"
 
 namespace tarvelo {
 
 void resetRunState() {
+  loadRunSettings();
   calculation::reset();
   Mission::resetRunState();
   loadingPanel::started = false;
@@ -31,6 +34,7 @@ void resetRunState() {
   AppleCounter::Instance = nullptr;
   soundManager::Instance = nullptr;
   FirebaseAuthPhone::Instance = nullptr;
+  AutoPlayer::Instance = nullptr;
 }
 
 }  // namespace tarvelo

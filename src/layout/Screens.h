@@ -1,6 +1,8 @@
 #pragma once
 // Builders of the canvas screens. Each builds one screen or panel top-down and hands back what
 // other parts of the scene refer to.
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "layout/PlayField.h"
@@ -18,8 +20,17 @@ void buildHud(engine::GameObject& canvas, Manager& manager, UIManager& controlle
 void buildTopBar(engine::GameObject& canvas);
 // The home menu with its play control; hands back the settings control for the caller to wire.
 engine::ui::Button& buildHome(engine::GameObject& canvas, UIManager& controller);
+// What the outcome panels take from the play field: the obstacle pieces they hide and the
+// confetti they shower.
+struct OutcomeWorld {
+  std::vector<engine::Ref<engine::GameObject>> obstacles;
+  engine::GameObject* winParticles;
+  engine::GameObject* loseParticles;
+};
 // The panels the game manager shows at the end of a phase, a stage or an attempt.
-void buildOutcomePanels(engine::GameObject& canvas, Manager& manager);
+void buildOutcomePanels(engine::GameObject& canvas, Manager& manager, const OutcomeWorld& world);
+// The promotion panel that the outcome panels show, drawn over them; starts hidden.
+engine::GameObject& buildPromotion(engine::GameObject& canvas);
 // The settings panel with the sound and vibration switches; starts hidden.
 engine::GameObject& buildSettings(engine::GameObject& canvas, soundManager& sounds);
 // The quit confirmation that the back key opens.

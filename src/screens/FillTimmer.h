@@ -1,9 +1,27 @@
 #pragma once
-// The continue offer after a failed throw. Its price rule is shared with the knife, which
-// only opens the offer when the balance covers the price.
+// The continue offer after a failed throw: one more knife for apples, or for the stage's free
+// heart. Its countdown declines it by itself; declining ends the attempt.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
-class FillTimmer {
+namespace engine::ui {
+class Text;
+}
+
+class FillTimmer : public engine::Behaviour<FillTimmer> {
  public:
+  FillTimmer();
+
   // The stage for which an offer was last shown at the lower price; 0 at launch.
   static inline int BuyPreviouslyLevel = 0;
+  engine::Ref<engine::GameObject> BuyPanel;
+  engine::Ref<engine::GameObject> FreePanel;
+  engine::Ref<engine::ui::Text> Apple;  // shows the price
+
+  void onEnable() override;
+
+  void onClickBack();
+
+ private:
+  void PlaySound();
 };

@@ -83,3 +83,17 @@ inline bool throwUntilFailure(PlaySession& game) {
   }
   return game.manager().pause;
 }
+
+inline constexpr float kTurnBetweenThrows = 40;
+
+// Throws every knife of the phase, turning the stopped target 40 degrees clockwise after each,
+// so the knives land side by side and leave the 120 degrees after the first landing free.
+inline void throwWholePhase(PlaySession& game) {
+  game.freezeTarget();
+  while (game.manager().KnifeNum >= 0 && !game.manager().pause) {
+    throwKnife(game);
+    game.steps(2);
+    game.target().gameObject().rotate(-kTurnBetweenThrows);
+  }
+}
+

@@ -6,23 +6,6 @@
 
 using engine::Prefs;
 
-namespace {
-
-constexpr float kTurnBetweenThrows = 40;
-
-// Throws every knife of the phase, turning the stopped target 40 degrees clockwise after each,
-// so the knives land side by side and leave the 120 degrees after the first landing free.
-void throwWholePhase(PlaySession& game) {
-  game.freezeTarget();
-  while (game.manager().KnifeNum >= 0 && !game.manager().pause) {
-    throwKnife(game);
-    game.steps(2);
-    game.target().gameObject().rotate(-kTurnBetweenThrows);
-  }
-}
-
-}  // namespace
-
 TEST(Phase, IconRowShowsTheKnivesWaitingBehindTheOneInHand) {
   PlaySession game;
   game.play();  // stage 1, phase 0: 7 knives

@@ -59,11 +59,12 @@ int Picture::distinctColours() const {
 
 std::filesystem::path OffscreenRenderer::defaultSprites() { return engine::assetsFolder() / "sprites"; }
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, const std::filesystem::path& spritesFolder) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, const std::filesystem::path& spritesFolder,
+                                     engine::WorldDrawing drawing) {
   std::string error;
   window_ = engine::Window::open(width, height, engine::WindowKind::Offscreen, error);
   if (!window_) throw std::runtime_error("no offscreen window: " + error);
-  renderer_ = std::make_unique<engine::Renderer>(window_->renderer(), spritesFolder);
+  renderer_ = std::make_unique<engine::Renderer>(window_->renderer(), spritesFolder, drawing);
 }
 
 Picture OffscreenRenderer::draw(engine::Scene& scene) {

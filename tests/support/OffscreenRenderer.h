@@ -43,7 +43,8 @@ class Picture {
 class OffscreenRenderer {
  public:
   explicit OffscreenRenderer(int width = 540, int height = 960,
-                             const std::filesystem::path& spritesFolder = defaultSprites());
+                             const std::filesystem::path& spritesFolder = defaultSprites(),
+                             engine::WorldDrawing drawing = engine::WorldDrawing::Fastest);
   static std::filesystem::path defaultSprites();
 
   engine::Renderer& renderer() { return *renderer_; }

@@ -48,6 +48,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       options.verbose = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--autoplay") {
+      options.autoplay = true;
+    } else if (argument == "--stages") {
+      if (!value(text)) break;
+      if (!parseNumber(text, options.stages) || options.stages < 1) {
+        parsed.error = "--stages needs a whole number of stages from 1 up, not \"" + text + "\"";
+        break;
+      }
     } else if (argument == "--frames") {
       if (!value(text)) break;
       if (!parseNumber(text, options.frames) || options.frames < 0) {
@@ -57,6 +65,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--data-dir") {
       if (!value(text)) break;
       options.dataDir = text;
+    } else if (argument == "--settings") {
+      if (!value(text)) break;
+      options.settingsFile = text;
     } else if (argument == "--seed") {
       if (!value(text)) break;
       std::uint64_t seed = 0;
@@ -82,6 +93,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (parsed.error.empty() && options.frames >= 0 && !options.headless)
     parsed.error = "--frames works only with --headless";
+  if (parsed.error.empty() && options.stages > 0 && !options.autoplay)
+    parsed.error = "--stages works only with --autoplay";
   if (parsed.error.empty() && options.screenshot && !options.headless)
     parsed.error = "--screenshot works only with --headless";
   if (parsed.error.empty() && sized && options.headless && !options.screenshot)
@@ -95,10 +108,13 @@ std::string usage(const std::string& program) {
          "  --help              show this help and exit\n"
          "  --version           show the version and exit\n"
          "  --data-dir DIR      keep progress in DIR (default: $XDG_DATA_HOME/tarvelo)\n"
+         "  --settings FILE     read settings from FILE over the defaults and the player's settings\n"
          "  --seed N            make the run's random choices repeatable\n"
          "  --verbose           write debug lines to stderr\n"
          "  --headless          run without a window\n"
          "  --frames N          with --headless: run N frames, then exit\n"
+         "  --autoplay          let a bot play (with --headless: as fast as the machine allows)\n"
+         "  --stages N          with --autoplay: play N stages, print what happened, then exit\n"
          "  --screenshot FILE   with --headless: draw offscreen and save the last frame as a PNG\n"
          "  --size WxH          the window's (or the screenshot's) size in pixels (default 540x960)\n";
 }

@@ -11,6 +11,10 @@ bool startVideo(WindowKind kind, std::string& error) {
   if (kind == WindowKind::Offscreen) {
     // Above an SDL_VIDEODRIVER in the environment: a screenshot run never looks for a display.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Otherwise SDL backs the offscreen window's pixels with an OpenGL texture (through a
+    // software OpenGL where there is no GPU) only to copy them into memory again. SDL reads this
+    // whenever the window's pixels are made anew, after every resize, so it stays set.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   }
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (kind == WindowKind::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);

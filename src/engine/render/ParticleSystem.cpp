@@ -68,7 +68,7 @@ void ParticleSystem::draw(WorldPainter& painter) const {
   float largest = std::max(std::abs(startSize), std::abs(endSize));
   float pixels = std::ceil(std::min(largest * WorldPainter::pixelSize(painter.worldToWindow()).y, 1e5f));
   if (!(pixels >= 1)) return;
-  SDL_Texture* texture = nullptr;
+  SpriteRaster raster;
   for (const Particle& particle : live_.particles) {
     float t = particle.lifetime > 0 ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
     float high = mix(startSize, endSize, t);
@@ -76,9 +76,9 @@ void ParticleSystem::draw(WorldPainter& painter) const {
         painter.worldToWindow() * Affine2::fromTRS(particle.position, particle.rotation, {high * aspect, high});
     Colour colour = mix(startColour, endColour, t);
     if (!(colour.a > 0) || !painter.onCanvas(unitToWindow)) continue;
-    if (!texture)
-      texture = painter.sprites().texture(sprite, static_cast<int>(std::ceil(pixels * aspect)), static_cast<int>(pixels));
-    painter.quad(texture, unitToWindow, colour);
+    if (!raster.texture)
+      raster = painter.sprites().raster(sprite, static_cast<int>(std::ceil(pixels * aspect)), static_cast<int>(pixels));
+    painter.quad(raster, unitToWindow, colour);
   }
 }
 

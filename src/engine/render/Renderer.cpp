@@ -26,8 +26,8 @@ SDL_Rect canvasRect(const CanvasViewport& viewport) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path spritesFolder)
-    : renderer_(renderer), sprites_(renderer, std::move(spritesFolder)), painter_(renderer, sprites_) {
+Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path spritesFolder, WorldDrawing drawing)
+    : renderer_(renderer), sprites_(renderer, std::move(spritesFolder)), painter_(renderer, sprites_, drawing) {
   queue_.reserve(kReservedDrawables);
 }
 
@@ -54,16 +54,19 @@ void Renderer::draw(Scene& scene) {
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  setDrawColour(renderer_, kBarColour);
-  SDL_RenderClear(renderer_);
+  // A window of the canvas's shape has no bars: one pass over its pixels less.
+  if (canvas.x > 0 || canvas.y > 0 || canvas.w < width || canvas.h < height) {
+    setDrawColour(renderer_, kBarColour);
+    SDL_RenderClear(renderer_);
+  }
   setDrawColour(renderer_, kCanvasColour);
   SDL_RenderFillRect(renderer_, &canvas);
   SDL_RenderSetClipRect(renderer_, &canvas);
 
   collect(scene);
-  painter_.begin(viewport_);
+  painter_.begin(viewport_, canvas);
   for (const Queued& queued : queue_) queued.drawable->draw(painter_);
-  painter_.flush();
+  painter_.end();
 
   if (overlay_) overlay_(renderer_, viewport_, scene);
   SDL_RenderSetClipRect(renderer_, nullptr);

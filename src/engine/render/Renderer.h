@@ -27,7 +27,7 @@ class Renderer {
   static constexpr Colour kBarColour = Colour::rgb(0x0c, 0x0e, 0x18);
 
   // Draws with `renderer` (owned by the window) and sprites from `spritesFolder`.
-  Renderer(SDL_Renderer* renderer, std::filesystem::path spritesFolder);
+  Renderer(SDL_Renderer* renderer, std::filesystem::path spritesFolder, WorldDrawing drawing = WorldDrawing::Fastest);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/AffineBlit.h"
 #include "engine/render/SvgSize.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
     maxLongSide_ = std::min({maxLongSide_, info.max_texture_width, info.max_texture_height});
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   std::error_code failure;
   if (!std::filesystem::is_directory(folder_, failure))
     Log::error("there is no sprite folder " + quoted(folder_) + "; set TARVELO_ASSETS to the game's assets folder");
@@ -38,8 +40,8 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
 
 SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, sprite] : sprites_)
-    for (SizedTexture& sized : sprite.sizes) SDL_DestroyTexture(sized.texture);
-  if (missing_) SDL_DestroyTexture(missing_);
+    for (SizedRaster& sized : sprite.sizes) release(sized);
+  release(missing_);
   currentLibrary = previous_;
 }
 
@@ -60,19 +62,19 @@ bool SpriteLibrary::has(const std::string& name) const {
 
 Vec2 SpriteLibrary::naturalSize(const std::string& name) { return sprite(name).natural; }
 
-SDL_Texture* SpriteLibrary::texture(const std::string& name, int pixelWidth, int pixelHeight) {
+SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int pixelHeight) {
   Sprite& entry = sprite(name);
-  if (!entry.readable) return missingTexture();
+  if (!entry.readable) return missingRaster();
   float scale = std::max(static_cast<float>(pixelWidth) / entry.natural.x, static_cast<float>(pixelHeight) / entry.natural.y);
   float longest = std::min(std::ceil(scale * std::max(entry.natural.x, entry.natural.y)), static_cast<float>(maxLongSide_));
   int longSide = std::min(rasterLongSide(static_cast<int>(longest)), maxLongSide_);
-  for (SizedTexture& sized : entry.sizes) {
+  for (SizedRaster& sized : entry.sizes) {
     if (sized.longSide != longSide) continue;
     sized.lastFrame = frame_;
-    return sized.texture;
+    return view(sized);
   }
-  SDL_Texture* made = rasterise(name, entry, longSide);
-  return made ? made : missingTexture();
+  SpriteRaster made = rasterise(name, entry, longSide);
+  return made.texture ? made : missingRaster();
 }
 
 SpriteLibrary::Sprite& SpriteLibrary::sprite(const std::string& name) {
@@ -106,48 +108,70 @@ void SpriteLibrary::read(const std::string& name, Sprite& entry) const {
   entry.readable = true;
 }
 
-SDL_Texture* SpriteLibrary::rasterise(const std::string& name, Sprite& entry, int longSide) {
+SpriteRaster SpriteLibrary::rasterise(const std::string& name, Sprite& entry, int longSide) {
   SDL_RWops* source = SDL_RWFromConstMem(entry.document.data(), static_cast<int>(entry.document.size()));
   bool wide = entry.natural.x >= entry.natural.y;
   // Giving one side keeps the proportions; SDL_image fits the other.
-  SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr;
+  SDL_Surface* decoded = source ? IMG_LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr;
   if (source) SDL_RWclose(source);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  if (!texture) {
+  SizedRaster sized{longSide, nullptr, nullptr, frame_};
+  if (!fill(sized, decoded)) {
     Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
                SDL_GetError() + "); it is drawn as a magenta square");
     entry.readable = false;
     entry.document.clear();
-    return nullptr;
+    return {};
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  entry.sizes.push_back({longSide, texture, frame_});
-  return texture;
+  entry.sizes.push_back(sized);
+  return view(sized);
 }
 
-SDL_Texture* SpriteLibrary::missingTexture() {
-  if (missing_) return missing_;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
-  missing_ = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (missing_) SDL_SetTextureBlendMode(missing_, SDL_BLENDMODE_BLEND);
-  return missing_;
+bool SpriteLibrary::fill(SizedRaster& sized, SDL_Surface* decoded) const {
+  if (!decoded) return false;
+  // The layout that direct drawing reads; the texture is made from the same pixels.
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  if (!pixels) return false;
+  sized.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+  if (!sized.texture) {
+    SDL_FreeSurface(pixels);
+    return false;
+  }
+  SDL_SetTextureBlendMode(sized.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(sized.texture, SDL_ScaleModeLinear);
+  if (keepsPixels_) {
+    premultiply(*pixels);
+    sized.pixels = pixels;
+  } else {
+    SDL_FreeSurface(pixels);
+  }
+  return true;
+}
+
+void SpriteLibrary::release(SizedRaster& sized) {
+  if (sized.texture) SDL_DestroyTexture(sized.texture);
+  if (sized.pixels) SDL_FreeSurface(sized.pixels);
+  sized = {};
+}
+
+SpriteRaster SpriteLibrary::missingRaster() {
+  if (missing_.texture) return view(missing_);
+  SDL_Surface* magenta = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (magenta) SDL_FillRect(magenta, nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
+  fill(missing_, magenta);
+  return view(missing_);
 }
 
 void SpriteLibrary::endFrame() {
   for (auto& [name, entry] : sprites_) {
-    std::vector<SizedTexture>& sizes = entry.sizes;
+    std::vector<SizedRaster>& sizes = entry.sizes;
     while (sizes.size() > kSizesKeptPerSprite) {
       auto oldest = std::min_element(sizes.begin(), sizes.end(),
-                                     [](const SizedTexture& a, const SizedTexture& b) { return a.lastFrame < b.lastFrame; });
+                                     [](const SizedRaster& a, const SizedRaster& b) { return a.lastFrame < b.lastFrame; });
       // Every size drawn this frame stays: a sprite seen at many sizes at once would otherwise
       // rasterise again every frame.
       if (oldest->lastFrame == frame_) break;
-      SDL_DestroyTexture(oldest->texture);
+      release(*oldest);
       sizes.erase(oldest);
     }
   }

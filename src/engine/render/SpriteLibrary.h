@@ -13,6 +13,13 @@
 
 namespace engine {
 
+// One raster of a sprite: the texture for SDL's drawing and, when the renderer draws in
+// software, its pixels (32-bit ARGB, premultiplied alpha) for drawing them directly.
+struct SpriteRaster {
+  SDL_Texture* texture = nullptr;
+  const SDL_Surface* pixels = nullptr;
+};
+
 class SpriteLibrary {
  public:
   // Textures are made for `renderer`; sprites are read from `folder` (assets/sprites).
@@ -27,7 +34,12 @@ class SpriteLibrary {
   // A texture of the sprite rasterised at (about) this many pixels; never null while a renderer exists.
   // It keeps the sprite's proportions and is at least as big as asked, its longer side rounded up
   // to a step, so that slow scale animations rasterise now and then rather than every frame.
-  SDL_Texture* texture(const std::string& name, int pixelWidth, int pixelHeight);
+  SDL_Texture* texture(const std::string& name, int pixelWidth, int pixelHeight) {
+    return raster(name, pixelWidth, pixelHeight).texture;
+  }
+  SpriteRaster raster(const std::string& name, int pixelWidth, int pixelHeight);
+  // Whether rasters come with their pixels (the renderer draws in software).
+  bool keepsPixels() const { return keepsPixels_; }
   // Whether assets/sprites holds a file of that name.
   bool has(const std::string& name) const;
   // The sprite's own size from its SVG (viewBox / width, height), for keeping proportions.
@@ -43,28 +55,34 @@ class SpriteLibrary {
   size_t textureCount() const;
 
  private:
-  struct SizedTexture {
+  struct SizedRaster {
     int longSide = 0;
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
     std::uint64_t lastFrame = 0;
   };
   struct Sprite {
     bool readable = false;
     std::string document;
     Vec2 natural{1, 1};
-    std::vector<SizedTexture> sizes;
+    std::vector<SizedRaster> sizes;
   };
 
   Sprite& sprite(const std::string& name);
   void read(const std::string& name, Sprite& sprite) const;
-  SDL_Texture* rasterise(const std::string& name, Sprite& sprite, int longSide);
-  SDL_Texture* missingTexture();
+  SpriteRaster rasterise(const std::string& name, Sprite& sprite, int longSide);
+  SpriteRaster missingRaster();
+  // Makes the texture (and kept pixels) of `sized` from a decoded image; false when SDL cannot.
+  bool fill(SizedRaster& sized, SDL_Surface* decoded) const;
+  static void release(SizedRaster& sized);
+  static SpriteRaster view(const SizedRaster& sized) { return {sized.texture, sized.pixels}; }
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   int maxLongSide_;
   std::unordered_map<std::string, Sprite> sprites_;
-  SDL_Texture* missing_ = nullptr;
+  bool keepsPixels_ = false;
+  SizedRaster missing_;
   std::uint64_t frame_ = 1;
   SpriteLibrary* previous_;
 };

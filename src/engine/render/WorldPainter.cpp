@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/AffineBlit.h"
 #include "engine/render/WorldCamera.h"
 
 namespace engine {
@@ -15,18 +16,45 @@ Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites) : renderer_(renderer), sprites_(&sprites) {
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, WorldDrawing drawing)
+    : renderer_(renderer), sprites_(&sprites), drawing_(drawing) {
   vertices_.reserve(kReservedQuads * 4);
   indices_.reserve(kReservedQuads * 6);
 }
 
-void WorldPainter::begin(const CanvasViewport& viewport) {
+SDL_Surface* WorldPainter::directTarget() const {
+  if (drawing_ != WorldDrawing::Fastest || !sprites_->keepsPixels()) return nullptr;
+  // The software renderer of a window draws into the window's own surface.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  bool argb = surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
+              surface->format->Gmask == 0x0000ff00 && surface->format->Bmask == 0x000000ff;
+  return argb && surface->w == width && surface->h == height ? surface : nullptr;
+}
+
+void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip) {
   Affine2 canvasToWindow{viewport.scale, 0, 0, viewport.scale, viewport.left, viewport.top};
   worldToWindow_ = canvasToWindow * WorldCamera::worldToCanvas();
   canvas_ = {viewport.left, viewport.top, CanvasViewport::kCanvasWidth * viewport.scale,
              CanvasViewport::kCanvasHeight * viewport.scale};
+  clip_ = clip;
   vertices_.clear();
   batchTexture_ = nullptr;
+  direct_ = directTarget();
+  if (!direct_) return;
+  // What SDL has queued (the canvas's background) lands first.
+  SDL_RenderFlush(renderer_);
+  locked_ = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
+  if (SDL_MUSTLOCK(direct_) && !locked_) direct_ = nullptr;
+}
+
+void WorldPainter::end() {
+  flushGeometry();
+  if (locked_) SDL_UnlockSurface(direct_);
+  locked_ = false;
+  direct_ = nullptr;
 }
 
 Vec2 WorldPainter::pixelSize(const Affine2& unitToWindow) {
@@ -42,22 +70,31 @@ bool WorldPainter::onCanvas(const Affine2& unitToWindow) const {
          centre.y + halfHeight > canvas_.y && centre.y - halfHeight < canvas_.y + canvas_.h;
 }
 
-void WorldPainter::quad(SDL_Texture* texture, const Affine2& unitToWindow, Colour colour) {
-  if (!texture || !(colour.a > 0)) return;
-  if (texture != batchTexture_) {
-    flush();
-    batchTexture_ = texture;
-  }
+void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow, Colour colour) {
+  if (!raster.texture || !(colour.a > 0)) return;
   const SDL_Color tint{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
+  if (direct_ && raster.pixels) {
+    blitAffine(*raster.pixels, *direct_, unitToWindow, tint, clip_);
+    return;
+  }
+  if (raster.texture != batchTexture_) {
+    flushGeometry();
+    batchTexture_ = raster.texture;
+  }
   const Vec2 corners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (int i = 0; i < 4; ++i) {
     Vec2 at = unitToWindow.apply(corners[i]);
     vertices_.push_back({{at.x, at.y}, tint, uv[i]});
   }
+  // A raster without pixels amid direct drawing keeps its place in the order.
+  if (direct_) {
+    flushGeometry();
+    SDL_RenderFlush(renderer_);
+  }
 }
 
-void WorldPainter::flush() {
+void WorldPainter::flushGeometry() {
   if (vertices_.empty()) return;
   size_t quads = vertices_.size() / 4;
   // The index pattern is the same for every batch; it only ever grows.

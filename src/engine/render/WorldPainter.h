@@ -1,6 +1,7 @@
 #pragma once
-// The frame's world drawing: textured quads placed by exact affine maps into the window, culled
-// against the canvas and handed to SDL in batches of one texture, in the order they came.
+// The frame's world drawing: textured quads placed by exact affine maps into the window, in the
+// order they come. With SDL's software renderer they are drawn straight into the window's pixels
+// (see AffineBlit.h); otherwise they go to SDL_RenderGeometry in batches of one texture.
 #include <SDL2/SDL.h>
 
 #include <vector>
@@ -8,38 +9,51 @@
 #include "engine/core/Colour.h"
 #include "engine/core/Math.h"
 #include "engine/render/CanvasViewport.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
-class SpriteLibrary;
+enum class WorldDrawing {
+  Fastest,       // straight into the pixels where the renderer draws in software
+  GeometryOnly,  // always through SDL_RenderGeometry
+};
 
 class WorldPainter {
  public:
-  WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites);
+  WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, WorldDrawing drawing);
 
-  // Starts a frame drawn into `viewport`.
-  void begin(const CanvasViewport& viewport);
+  // Starts the world of a frame drawn into `viewport` and kept inside `clip` (window pixels),
+  // over what SDL has drawn so far.
+  void begin(const CanvasViewport& viewport, const SDL_Rect& clip);
+  // Ends it: everything queued is drawn before SDL draws anything else.
+  void end();
+
   // World units to window pixels for this frame.
   const Affine2& worldToWindow() const { return worldToWindow_; }
   SpriteLibrary& sprites() const { return *sprites_; }
 
-  // The unit square around the origin (local y up, the texture upright on it) mapped into the
+  // The unit square around the origin (local y up, the raster upright on it) mapped into the
   // window by `unitToWindow`, tinted by `colour`.
-  void quad(SDL_Texture* texture, const Affine2& unitToWindow, Colour colour);
-  // Whether that square shows on the canvas at all: callers skip the texture of one that does not.
+  void quad(const SpriteRaster& raster, const Affine2& unitToWindow, Colour colour);
+  // Whether that square shows on the canvas at all: callers skip the raster of one that does not.
   bool onCanvas(const Affine2& unitToWindow) const;
-  // Hands the queued quads to SDL; call before anything else draws.
-  void flush();
 
   // The window pixels that the unit square covers along its own x and y, for asking the
-  // sprite library for a sharp texture.
+  // sprite library for a sharp raster.
   static Vec2 pixelSize(const Affine2& unitToWindow);
 
  private:
+  void flushGeometry();
+  SDL_Surface* directTarget() const;
+
   SDL_Renderer* renderer_;
   SpriteLibrary* sprites_;
+  WorldDrawing drawing_;
   Affine2 worldToWindow_;
   SDL_FRect canvas_{};
+  SDL_Rect clip_{};
+  SDL_Surface* direct_ = nullptr;  // the window's pixels while this frame draws into them
+  bool locked_ = false;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

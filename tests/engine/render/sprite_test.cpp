@@ -24,7 +24,9 @@ namespace {
 const Pixel kCanvas = Pixel::of(Renderer::kCanvasColour);
 const Pixel kBar = Pixel::of(Renderer::kBarColour);
 
-class SpriteDrawing : public ::testing::Test {
+// Every drawing test runs both ways sprites reach the window: straight into the software
+// renderer's pixels, and through SDL_RenderGeometry as on a graphics card.
+class SpriteDrawing : public ::testing::TestWithParam<engine::WorldDrawing> {
  protected:
   SpriteRenderer& place(const std::string& sprite, Vec3 position, GameObject* parent = nullptr) {
     GameObject& object = harness.scene().create(sprite, parent);
@@ -34,13 +36,19 @@ class SpriteDrawing : public ::testing::Test {
   Picture draw() { return offscreen.draw(harness.scene()); }
 
   TestSprites sprites;
-  OffscreenRenderer offscreen{540, 960, sprites.path()};
+  OffscreenRenderer offscreen{540, 960, sprites.path(), GetParam()};
   Harness harness{engine::Game{}};
 };
 
 }  // namespace
 
-TEST_F(SpriteDrawing, ASpriteAtTheWorldOriginDrawsAtTheCanvasCentreOneUnitHigh) {
+INSTANTIATE_TEST_SUITE_P(BothWays, SpriteDrawing,
+                         ::testing::Values(engine::WorldDrawing::Fastest, engine::WorldDrawing::GeometryOnly),
+                         [](const ::testing::TestParamInfo<engine::WorldDrawing>& drawing) {
+                           return drawing.param == engine::WorldDrawing::Fastest ? "Direct" : "Geometry";
+                         });
+
+TEST_P(SpriteDrawing, ASpriteAtTheWorldOriginDrawsAtTheCanvasCentreOneUnitHigh) {
   SpriteRenderer& square = place("Square", {0, 0, 0});
   square.setColour(kYellow);
   Picture picture = draw();
@@ -71,7 +79,7 @@ TEST(SpriteSize, AZeroSideFollowsTheSpritesProportions) {
   for (const Case& c : cases) EXPECT_EQ(SpriteRenderer::resolvedSize(c.requested, c.natural), c.expected);
 }
 
-TEST_F(SpriteDrawing, TheDrawnSizeFollowsTheSizeRule) {
+TEST_P(SpriteDrawing, TheDrawnSizeFollowsTheSizeRule) {
   SpriteRenderer& tall = place("Tall", {0, 0, 0});
   Picture picture = draw();
   EXPECT_EQ(picture.atWorld({0.2f, 0.45f}), Pixel::of(Colour{})) << "half a unit wide, one high";
@@ -88,7 +96,7 @@ TEST_F(SpriteDrawing, TheDrawnSizeFollowsTheSizeRule) {
   EXPECT_EQ(picture.atWorld({0, 0.3f}), kCanvas);
 }
 
-TEST_F(SpriteDrawing, TurnsFlipsAndParentsMoveTheSpritesPixels) {
+TEST_P(SpriteDrawing, TurnsFlipsAndParentsMoveTheSpritesPixels) {
   // Colours seen at the four quarters around the sprite's centre, in the order top left, top
   // right, bottom left, bottom right of the screen.
   struct Case {
@@ -131,7 +139,7 @@ TEST_F(SpriteDrawing, TurnsFlipsAndParentsMoveTheSpritesPixels) {
   }
 }
 
-TEST_F(SpriteDrawing, HigherSortingOrdersDrawOnTopAndEqualOrdersKeepHierarchyOrder) {
+TEST_P(SpriteDrawing, HigherSortingOrdersDrawOnTopAndEqualOrdersKeepHierarchyOrder) {
   // Three squares on one spot: a red root, its green child, then a blue root.
   SpriteRenderer& red = place("Square", {});
   SpriteRenderer& green = place("Square", {}, &red.gameObject());
@@ -159,7 +167,7 @@ TEST_F(SpriteDrawing, HigherSortingOrdersDrawOnTopAndEqualOrdersKeepHierarchyOrd
   }
 }
 
-TEST_F(SpriteDrawing, HiddenObjectsDisabledRenderersAndEmptyNamesDrawNothing) {
+TEST_P(SpriteDrawing, HiddenObjectsDisabledRenderersAndEmptyNamesDrawNothing) {
   SpriteRenderer& hidden = place("Square", {-2, 0, 0});
   hidden.gameObject().setActive(false);
   GameObject& parent = harness.scene().create("hidden parent");
@@ -174,7 +182,7 @@ TEST_F(SpriteDrawing, HiddenObjectsDisabledRenderersAndEmptyNamesDrawNothing) {
   EXPECT_EQ(engine::Log::count(engine::Log::Level::Error, "sprite"), 0);
 }
 
-TEST_F(SpriteDrawing, TheColoursAlphaBlendsTheSpriteOverWhatIsBehind) {
+TEST_P(SpriteDrawing, TheColoursAlphaBlendsTheSpriteOverWhatIsBehind) {
   SpriteRenderer& square = place("Square", {});
   square.setColour({1, 0, 0, 0.5f});
   Pixel blended = draw().atWorld({0, 0});
@@ -185,7 +193,7 @@ TEST_F(SpriteDrawing, TheColoursAlphaBlendsTheSpriteOverWhatIsBehind) {
   EXPECT_EQ(draw().atWorld({0, 0}), kCanvas);
 }
 
-TEST_F(SpriteDrawing, TheWorldStaysInsideTheCanvasAndTheBarsAreDarker) {
+TEST_P(SpriteDrawing, TheWorldStaysInsideTheCanvasAndTheBarsAreDarker) {
   offscreen.resize(800, 800);
   place("Square", {}).size = {30, 30};
   Picture picture = draw();
@@ -197,7 +205,7 @@ TEST_F(SpriteDrawing, TheWorldStaysInsideTheCanvasAndTheBarsAreDarker) {
   EXPECT_LT(kBar.r + kBar.g + kBar.b, kCanvas.r + kCanvas.g + kCanvas.b);
 }
 
-TEST_F(SpriteDrawing, TheOverlayDrawsOverTheWorldInsideTheCanvas) {
+TEST_P(SpriteDrawing, TheOverlayDrawsOverTheWorldInsideTheCanvas) {
   place("Square", {}).setColour(kRed);
   engine::CanvasViewport seen;
   offscreen.renderer().setOverlay([&](SDL_Renderer* renderer, const engine::CanvasViewport& viewport, engine::Scene&) {

@@ -1,0 +1,47 @@
+#include "autoplay/ThrowPlanner.h"
+
+#include <cmath>
+
+#include "gameplay/Knife.h"
+#include "layout/PlayFieldGeometry.h"
+
+namespace autoplay {
+namespace {
+
+// The flying knife's box, a little wider than the real one to stay clear of near misses.
+constexpr float kBoxHalfWidth = Knife::kFlyingTrigger.x * geometry::kKnifeScale / 2 + 0.08f;
+constexpr float kBoxBelowPivot = (Knife::kFlyingTrigger.y / 2 - geometry::kKnifeBoxOffset.y) * geometry::kKnifeScale;
+constexpr float kBoxAbovePivot = (Knife::kFlyingTrigger.y / 2 + geometry::kKnifeBoxOffset.y) * geometry::kKnifeScale;
+constexpr float kSampleSpacing = 0.05f;
+
+bool touches(const Hazard& hazard, float targetRotation, engine::Vec2 knife) {
+  float radians = (hazard.angle + targetRotation) * engine::kDegreesToRadians;
+  engine::Vec2 outward{std::sin(radians), -std::cos(radians)};
+  engine::Vec2 centre = geometry::kTargetCentre.xy();
+  for (float r = hazard.nearRadius; r <= hazard.farRadius + 1e-4f; r += kSampleSpacing) {
+    engine::Vec2 point = centre + outward * r;
+    bool across = std::fabs(point.x - knife.x) <= kBoxHalfWidth + hazard.halfWidth;
+    bool along = point.y >= knife.y - kBoxBelowPivot && point.y <= knife.y + kBoxAbovePivot;
+    if (across && along) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool throwIsSafe(const TargetMotion& motion, const Flight& flight, const std::vector<Hazard>& hazards) {
+  engine::Vec3 position{flight.start.x, flight.start.y, 0};
+  float rotation = motion.rotation;
+  for (int step = 0; step < 64; ++step) {
+    position = engine::moveTowards(position, Knife::kTargetPoint, flight.unitsPerStep);
+    rotation += motion.degreesPerStep;
+    bool arrived = (position - Knife::kTargetPoint).squaredLength() < 1e-10f;
+    // The arrival is decided before the step's contacts, so the last step cannot fail.
+    if (arrived) return true;
+    for (const Hazard& hazard : hazards)
+      if (touches(hazard, rotation, position.xy())) return false;
+  }
+  return true;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,31 @@
+#pragma once
+// Decides whether a throw now would reach the target without touching a stuck knife or an
+// obstacle, by following the flight step by step against the turning target, as a careful
+// player would judge it from what is on screen.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace autoplay {
+
+// Something on the target that a flying knife must not touch: a box along the radius.
+struct Hazard {
+  float angle;       // degrees counter-clockwise from straight down, on the target
+  float nearRadius;  // the box's extent along the radius, from the target's centre
+  float farRadius;
+  float halfWidth;
+};
+
+struct TargetMotion {
+  float rotation;       // the target's angle now, degrees
+  float degreesPerStep;  // signed: positive turns counter-clockwise
+};
+
+struct Flight {
+  engine::Vec2 start;
+  float unitsPerStep;
+};
+
+bool throwIsSafe(const TargetMotion& motion, const Flight& flight, const std::vector<Hazard>& hazards);
+
+}  // namespace autoplay

@@ -1,0 +1,138 @@
+#include "engine/render/AffineBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// x / 255 for x up to 255 * 255, exactly, without a division.
+inline std::uint32_t divide255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// The range of pixel centres x + 0.5 (x whole) on one row where start + (x + 0.5) * step stays
+// within [0, limit): [first, last).
+void narrow(double start, double step, double limit, int& first, int& last) {
+  if (step == 0) {
+    if (start < 0 || start >= limit) last = first;
+    return;
+  }
+  double enter = (0 - start) / step - 0.5, leave = (limit - start) / step - 0.5;
+  if (step < 0) std::swap(enter, leave);
+  // A pixel or so more on each side: the texel test in the loop has the last word.
+  first = std::max(first, static_cast<int>(std::max(std::floor(enter), -1e9)));
+  last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
+}
+
+}  // namespace
+
+void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels, SDL_Color tint,
+                const SDL_Rect& clip) {
+  const int width = source.w, height = source.h;
+  if (width <= 0 || height <= 0 || tint.a == 0) return;
+  // Pixels to texels: the inverse of the unit map, then the unit square onto the raster, y flipped.
+  for (float entry : {unitToPixels.a, unitToPixels.b, unitToPixels.c, unitToPixels.d, unitToPixels.tx, unitToPixels.ty})
+    if (!std::isfinite(entry)) return;
+  double determinant = static_cast<double>(unitToPixels.a) * unitToPixels.d - static_cast<double>(unitToPixels.b) * unitToPixels.c;
+  if (!(std::abs(determinant) > 1e-12)) return;
+  const double ia = unitToPixels.d / determinant, ib = -unitToPixels.b / determinant;
+  const double ic = -unitToPixels.c / determinant, id = unitToPixels.a / determinant;
+  const double itx = -(ia * unitToPixels.tx + ic * unitToPixels.ty), ity = -(ib * unitToPixels.tx + id * unitToPixels.ty);
+  // texel u = (local x + 0.5) * width, v = (0.5 - local y) * height
+  const double uPerX = ia * width, uPerY = ic * width, uAt0 = (itx + 0.5) * width;
+  const double vPerX = -ib * height, vPerY = -id * height, vAt0 = (0.5 - ity) * height;
+
+  // Rows and columns the quad can reach, inside the clip and the target.
+  Vec2 corners[4] = {unitToPixels.apply({-0.5f, -0.5f}), unitToPixels.apply({0.5f, -0.5f}),
+                     unitToPixels.apply({0.5f, 0.5f}), unitToPixels.apply({-0.5f, 0.5f})};
+  float top = corners[0].y, bottom = corners[0].y, left = corners[0].x, right = corners[0].x;
+  for (const Vec2& corner : corners) {
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+  }
+  const int clipLeft = std::max(clip.x, 0), clipRight = std::min(clip.x + clip.w, target.w);
+  const int clipTop = std::max(clip.y, 0), clipBottom = std::min(clip.y + clip.h, target.h);
+  const int firstRow = std::max(clipTop, static_cast<int>(std::max(std::floor(top), -1e9f)));
+  const int lastRow = std::min(clipBottom, static_cast<int>(std::min(std::ceil(bottom), 1e9f)));
+  const int firstColumn = std::max(clipLeft, static_cast<int>(std::max(std::floor(left), -1e9f)));
+  const int lastColumn = std::min(clipRight, static_cast<int>(std::min(std::ceil(right), 1e9f)));
+  if (firstRow >= lastRow || firstColumn >= lastColumn) return;
+
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const std::uint32_t tintAlpha = tint.a;
+  // The tint's colour with its alpha, applied to the raster's (premultiplied) colour.
+  const std::uint32_t redScale = divide255(tint.r * tintAlpha), greenScale = divide255(tint.g * tintAlpha),
+                      blueScale = divide255(tint.b * tintAlpha);
+  constexpr double kFixed = 65536.0;
+  const std::ptrdiff_t sourcePitch = source.pitch / 4;
+  const auto* texels = static_cast<const std::uint32_t*>(source.pixels);
+  auto inside = [&](std::int64_t u, std::int64_t v) {
+    return (u >> 16) >= 0 && (u >> 16) < width && (v >> 16) >= 0 && (v >> 16) < height;
+  };
+
+  for (int row = firstRow; row < lastRow; ++row) {
+    const double y = row + 0.5;
+    const double uRow = uAt0 + uPerY * y, vRow = vAt0 + vPerY * y;
+    int first = firstColumn, last = lastColumn;
+    narrow(uRow, uPerX, width, first, last);
+    narrow(vRow, vPerX, height, first, last);
+    if (first >= last) continue;
+    const std::int64_t du = std::llround(uPerX * kFixed), dv = std::llround(vPerX * kFixed);
+    std::int64_t u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
+    std::int64_t v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
+    // The pixels of a row that fall on the raster are one run: trim the ends found roughly
+    // above, so that the loop below needs no bounds test.
+    while (first < last && !inside(u, v)) {
+      ++first;
+      u += du;
+      v += dv;
+    }
+    while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
+
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                 static_cast<std::ptrdiff_t>(row) * target.pitch);
+    for (int column = first; column < last; ++column, u += du, v += dv) {
+      const std::uint32_t texel = texels[(v >> 16) * sourcePitch + (u >> 16)];
+      std::uint32_t alpha = texel >> 24;
+      if (alpha == 0) continue;
+      std::uint32_t& pixel = out[column];
+      if (plain) {
+        if (alpha == 255) {
+          pixel = texel;
+          continue;
+        }
+        // Premultiplied: the texel's colour plus what it lets through, red and blue in one go.
+        const std::uint32_t keep = 255 - alpha;
+        std::uint32_t redBlue = (pixel & 0x00ff00ffu) * keep;
+        std::uint32_t green = (pixel & 0x0000ff00u) * keep;
+        redBlue = ((redBlue + 0x00800080u + ((redBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        green = ((green + 0x00008000u + ((green >> 8) & 0x0000ff00u)) >> 8) & 0x0000ff00u;
+        pixel = 0xff000000u | ((texel & 0x00ffffffu) + redBlue + green);
+        continue;
+      }
+      // Both terms are products of two bytes, so one division by 255 serves the sum.
+      const std::uint32_t keep = 255 - divide255(alpha * tintAlpha);
+      const std::uint32_t red = divide255(((texel >> 16) & 0xff) * redScale + ((pixel >> 16) & 0xff) * keep);
+      const std::uint32_t green = divide255(((texel >> 8) & 0xff) * greenScale + ((pixel >> 8) & 0xff) * keep);
+      const std::uint32_t blue = divide255((texel & 0xff) * blueScale + (pixel & 0xff) * keep);
+      pixel = 0xff000000u | std::min(255u, red) << 16 | std::min(255u, green) << 8 | std::min(255u, blue);
+    }
+  }
+}
+
+void premultiply(SDL_Surface& surface) {
+  for (int row = 0; row < surface.h; ++row) {
+    auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                   static_cast<std::ptrdiff_t>(row) * surface.pitch);
+    for (int column = 0; column < surface.w; ++column, ++pixel) {
+      const std::uint32_t alpha = *pixel >> 24;
+      if (alpha == 255) continue;
+      *pixel = alpha << 24 | divide255(((*pixel >> 16) & 0xff) * alpha) << 16 |
+               divide255(((*pixel >> 8) & 0xff) * alpha) << 8 | divide255((*pixel & 0xff) * alpha);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// The continue offer after a failed throw: pay apples for one more knife, or use the stage's
+// free heart, before the five-second countdown runs out.
+#include "engine/anim/Animator.h"
+#include "gameplay/Manager.h"
+#include "layout/OutcomeParts.h"
+#include "layout/Palette.h"
+#include "layout/Widgets.h"
+#include "screens/ContinueExtras.h"
+#include "screens/FillTimmer.h"
+
+using namespace engine;
+using anim::State;
+using anim::Track;
+
+namespace {
+
+constexpr int kCountdownSeconds = 5;
+
+// The countdown: a shrinking bar and the seconds left, a beep each second, and at the end the
+// offer declines itself.
+void addCountdown(GameObject& panel, GameObject& content) {
+  GameObject& bar = ui::create(content, "Countdown");
+  ui::place(bar, ui::kTop, {700, 30}, {0, 180});
+  ui::addImage(bar, palette::kPanelEdge, 15).raycastTarget = false;
+  GameObject& fill = ui::create(bar, "Fill");
+  ui::stretch(fill);
+  ui::addImage(fill, palette::kYellow, 15).raycastTarget = false;
+  State countdown("Countdown");
+  countdown.track(Track::localScale("Card/Countdown/Fill").key(0, {1, 1, 1}).key(kCountdownSeconds, {0, 1, 1}));
+  for (int second = 0; second < kCountdownSeconds; ++second) {
+    std::string name = "Card/Seconds/" + std::to_string(kCountdownSeconds - second);
+    countdown.track(Track::shown(name).key(0, false).key(static_cast<float>(second), true)
+                        .key(static_cast<float>(second + 1), false));
+    countdown.event(static_cast<float>(second), "PlaySound");
+  }
+  countdown.event(kCountdownSeconds, "onClickBack");
+  GameObject& seconds = ui::create(content, "Seconds");
+  ui::place(seconds, ui::kTop, {200, 150}, {0, 230});
+  for (int left = kCountdownSeconds; left >= 1; --left) {
+    ui::Text& digit = widgets::label(seconds, std::to_string(left), std::to_string(left), 120, ui::kCentre, {200, 150});
+    digit.gameObject().setActive(false);
+  }
+  panel.addComponent<Animator>().add(std::move(countdown)).setDefaultState("Countdown");
+}
+
+}  // namespace
+
+namespace outcome {
+
+GameObject& buildContinueOffer(GameObject& canvas) {
+  GameObject& content = card(canvas, "FillTimmer", "Continue?", palette::kWhite, {860, 1000});
+  GameObject& panel = *content.parent();
+  auto& offer = panel.addComponent<FillTimmer>();
+  addCountdown(panel, content);
+  Ref<GameObject> self(panel);
+  Ref<FillTimmer> handler(offer);
+
+  GameObject& buy = ui::create(content, "BuyPanel");
+  ui::stretch(buy);
+  GameObject& price = ui::create(buy, "Price");
+  ui::place(price, ui::kTop, {400, 110}, {0, 420});
+  widgets::icon(price, "Icon", "Icon_Apple", ui::kLeft, {90, 90});
+  ui::Text& cost = widgets::label(price, "Apple", "0", 84, ui::kRight, {290, 110}, {}, palette::kYellow);
+  cost.align = ui::TextAlign::Right;
+  offer.Apple = cost;
+  textButton(buy, "Buy", "Continue", palette::kGreen, ui::kTop, {560, 150}, {0, 580}).onClick = [self] {
+    if (Manager* manager = Manager::Instance.get()) manager->OnCLickBuy();
+    if (self) self->setActive(false);
+  };
+  GameObject& free = ui::create(content, "FreePanel");
+  ui::stretch(free);
+  ui::Button& toFree = textButton(buy, "UseHeart", "Use free heart", palette::kPink, ui::kTop, {560, 130}, {0, 760});
+  toFree.gameObject().addComponent<FreeHeartOffer>();
+  Ref<GameObject> freePage(free), buyPage(buy);
+  toFree.onClick = [freePage, buyPage] {
+    if (buyPage) buyPage->setActive(false);
+    if (freePage) freePage->setActive(true);
+  };
+  offer.BuyPanel = buy;
+
+  widgets::icon(free, "Heart", "Icon_Heart", ui::kTop, {200, 200}, {0, 400});
+  widgets::label(free, "Caption", "Get heart", 56, ui::kTop, {700, 90}, {0, 620});
+  textButton(free, "Use", "Use", palette::kPink, ui::kTop, {560, 150}, {0, 740}).onClick = [self] {
+    if (Manager* manager = Manager::Instance.get()) manager->OnCLickFree();
+    if (self) self->setActive(false);
+  };
+  free.setActive(false);
+  offer.FreePanel = free;
+
+  textButton(content, "Back", "No thanks", palette::kPanelEdge, ui::kBottom, {420, 110}, {0, -40}).onClick = [handler] {
+    if (handler) handler->onClickBack();
+  };
+  return panel;
+}
+
+}  // namespace outcome

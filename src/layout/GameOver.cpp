@@ -1,0 +1,114 @@
+// The game-over screen with the attempt's score and apples, Restart, Home and Skip, and the
+// skip offer it opens.
+#include "engine/prefs/Prefs.h"
+#include "layout/OutcomeParts.h"
+#include "layout/Palette.h"
+#include "layout/Widgets.h"
+#include "screens/GameoverPanel.h"
+#include "screens/WinPanel.h"
+#include "screens/skipLevel.h"
+
+using namespace engine;
+
+namespace {
+
+ui::Text& figure(GameObject& content, const std::string& name, const std::string& caption, const std::string& sprite,
+                 float left) {
+  GameObject& box = ui::create(content, name);
+  ui::place(box, ui::kTop, {330, 280}, {left, 230});
+  ui::addImage(box, palette::kPanelEdge, 40).raycastTarget = false;
+  widgets::icon(box, "Icon", sprite, ui::kTop, {70, 70}, {0, 24});
+  widgets::label(box, "Caption", caption, 36, ui::kTop, {300, 50}, {0, 100}, palette::kMuted);
+  return widgets::label(box, "Value", "0", 84, ui::kBottom, {300, 110}, {0, -20});
+}
+
+GameObject& buildSkipOffer(GameObject& canvas) {
+  GameObject& content = outcome::card(canvas, "SkipOffer", "Skip stage", palette::kOrange, {860, 900});
+  GameObject& panel = *content.parent();
+  auto& skip = panel.addComponent<skipLevel>();
+  widgets::label(content, "Explain", "Unlock the next stage without playing this one.", 40, ui::kTop, {760, 120},
+                 {0, 170}, palette::kMuted);
+  GameObject& price = ui::create(content, "Price");
+  ui::place(price, ui::kTop, {400, 110}, {0, 320});
+  widgets::icon(price, "Icon", "Icon_Apple", ui::kLeft, {90, 90});
+  ui::Text& cost = widgets::label(price, "showcost", "0", 84, ui::kRight, {290, 110}, {}, palette::kYellow);
+  cost.align = ui::TextAlign::Right;
+  skip.showcost = cost;
+
+  GameObject& notice = ui::create(content, "insufficient");
+  ui::place(notice, ui::kTop, {760, 120}, {0, 460});
+  ui::addImage(notice, palette::kPink, 36).raycastTarget = false;
+  widgets::label(notice, "Caption", "Not enough apples", 38, ui::kLeft, {430, 100}, {30, 0});
+  ui::Text& balance = widgets::label(notice, "coinYouHave", "0", 44, ui::kRight, {260, 100}, {-30, 0});
+  balance.align = ui::TextAlign::Right;
+  skip.coinYouHave = balance;
+  skip.insufficient = notice;
+  notice.setActive(false);
+
+  Ref<skipLevel> handler(skip);
+  ui::Button& skipButton =
+      outcome::textButton(content, "Skip", "Skip", palette::kOrange, ui::kBottom, {480, 150}, {0, -80});
+  Ref<GameObject> self(panel);
+  widgets::iconButton(content, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, 100, {-20, 20}).onClick =
+      [self] {
+        if (self) self->setActive(false);
+      };
+
+  // Paying is confirmed first, and the confirmation only opens when the balance covers the cost.
+  // It lies over the offer's own controls.
+  GameObject& confirm = ui::create(content, "Confirm");
+  ui::stretch(confirm);
+  ui::addImage(confirm, palette::kPanel, 48);
+  widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 120}, {0, 260});
+  Ref<GameObject> confirmation(confirm);
+  outcome::textButton(confirm, "Yes", "Yes", palette::kGreen, ui::kBottomLeft, {330, 140}, {60, -80}).onClick =
+      [handler] {
+        if (handler) handler->OnSkip();
+      };
+  outcome::textButton(confirm, "No", "No", palette::kPink, ui::kBottomRight, {330, 140}, {-60, -80}).onClick =
+      [confirmation] {
+        if (confirmation) confirmation->setActive(false);
+      };
+  confirm.setActive(false);
+  skipButton.onClick = [handler, confirmation] {
+    if (!handler) return;
+    handler->OnCLickSkip();
+    if (handler->canPay() && confirmation) confirmation->setActive(true);
+  };
+  return panel;
+}
+
+}  // namespace
+
+namespace outcome {
+
+GameObject& buildGameOver(GameObject& canvas, const screens::OutcomeWorld& world) {
+  GameObject& content = card(canvas, "GameOverPanel", "Game Over", palette::kPink, {900, 1100});
+  GameObject& panel = *content.parent();
+  // The screen's own texts are filled before the result component clears the counters.
+  auto& over = panel.addComponent<GameoverPanel>();
+  over.Obsticles = world.obstacles;
+  over.WinParticles = world.loseParticles;
+  over.scoreText = figure(content, "KnifeScore", "Score", "KnifeIcon", -180);
+  over.rewardText = figure(content, "Apples", "Apples", "Icon_Apple", 180);
+  auto& results = panel.addComponent<WinPanel>();
+  results.win = 0;
+
+  Ref<WinPanel> handler(results);
+  textButton(content, "Restart", "Restart", palette::kGreen, ui::kBottom, {560, 150}, {0, -260}).onClick = [handler] {
+    if (handler) handler->OnClickRestart();
+  };
+  widgets::iconButton(content, "Home", "Icon_Home", palette::kPanelEdge, ui::kBottomLeft, 130, {60, -70}).onClick =
+      [handler] {
+        if (handler) handler->OnClickHome();
+      };
+  GameObject& skipOffer = buildSkipOffer(canvas);
+  Ref<GameObject> offer(skipOffer);
+  textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {380, 130}, {-60, -70}).onClick =
+      [offer] {
+        if (offer) offer->setActive(true);
+      };
+  return panel;
+}
+
+}  // namespace outcome

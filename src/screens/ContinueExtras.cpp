@@ -1,0 +1,25 @@
+#include "screens/ContinueExtras.h"
+
+#include "engine/prefs/Prefs.h"
+#include "gameplay/Keys.h"
+#include "gameplay/calculation.h"
+#include "screens/UIManager.h"
+#include "screens/WinPanel.h"
+
+void FreeHeartOffer::onEnable() {
+  UIManager* screens = UIManager::Instance.get();
+  bool unused = screens && screens->freeHtYes && screens->freeHtYes->activeSelf();
+  if (!unused) gameObject().setActive(false);
+}
+
+bool RateOffer::offeredAfter(int completedStage) {
+  return completedStage >= 5 && (completedStage - 5) % 10 == 0;
+}
+
+void RateOffer::onEnable() {
+  // The game manager has already moved the stage on, except after the last stage.
+  WinPanel* results = gameObject().getComponent<WinPanel>();
+  int completed = results && results->win == 2 ? 100 : calculation::Stage - 1;
+  bool offer = engine::Prefs::getInt(Keys::RatePanelshow) != 1 && offeredAfter(completed);
+  if (RatePanel) RatePanel->setActive(offer);
+}

@@ -1,0 +1,35 @@
+#include "screens/FillTimmer.h"
+
+#include "audio/soundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Manager.h"
+#include "gameplay/calculation.h"
+
+FillTimmer::FillTimmer() {
+  invokable("PlaySound", &FillTimmer::PlaySound);
+  invokable("onClickBack", &FillTimmer::onClickBack);
+}
+
+void FillTimmer::onEnable() {
+  if (BuyPreviouslyLevel == calculation::Stage) {
+    calculation::Apple_Over = 4 * calculation::Stage;
+  } else {
+    calculation::Apple_Over = 2 * calculation::Stage;
+    BuyPreviouslyLevel = calculation::Stage;
+  }
+  if (Apple) Apple->text = std::to_string(calculation::Apple_Over);
+  if (FreePanel) FreePanel->setActive(false);
+  if (BuyPanel) BuyPanel->setActive(true);
+}
+
+void FillTimmer::onClickBack() {
+  if (Manager* manager = Manager::Instance.get()) manager->invoke("SetOn", 0);
+  gameObject().setActive(false);
+}
+
+// The countdown's beep sounds whatever the sound switch says.
+void FillTimmer::PlaySound() {
+  if (soundManager* sounds = soundManager::Instance.get())
+    if (engine::AudioSource* beep = sounds->Beep.get()) beep->play();
+}

@@ -1,0 +1,80 @@
+#include "screens/WinPanel.h"
+
+#include "audio/soundManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Keys.h"
+#include "gameplay/Manager.h"
+#include "gameplay/calculation.h"
+#include "screens/ScencManager.h"
+#include "services/Settings.h"
+
+using engine::Prefs;
+
+namespace {
+constexpr int kPromotionFromStage = 4;
+
+void reload() {
+  if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();
+}
+}  // namespace
+
+void WinPanel::onEnable() {
+  if (Prefs::getInt(Keys::Stage) >= kPromotionFromStage)
+    if (Manager* manager = Manager::Instance.get())
+      if (manager->GameAd) manager->GameAd->setActive(true);
+  if (win == 1 || win == 2) {
+    soundManager::playUnlessMuted(&soundManager::win);
+    if (win == 2) {
+      UnlockedAllKnife();
+      if (wholecompleted) wholecompleted->setActive(true);
+    }
+    showResults();
+  } else if (win == 0) {
+    soundManager::playUnlessMuted(&soundManager::overPanel);
+  }
+  calculation::score = calculation::AppleNumber = 0;
+  calculation::TotalPointInLevel = calculation::TotalAppleInLevel = 0;
+}
+
+void WinPanel::showResults() {
+  for (auto& piece : Obsticles)
+    if (piece) piece->setActive(false);
+  if (rewardText) rewardText->text = std::to_string(calculation::AppleNumber);
+  if (WinParticles) WinParticles->setActive(true);
+  if (score) score->text = std::to_string(calculation::score) + "/" + std::to_string(calculation::TotalPointInLevel);
+  if (Reward) Reward->text = std::to_string(calculation::AppleNumber) + "/" + std::to_string(calculation::TotalAppleInLevel);
+
+  bool knivesPerfect = calculation::score == calculation::TotalPointInLevel;
+  bool applesPerfect = calculation::AppleNumber == calculation::TotalAppleInLevel;
+  int grade = knivesPerfect && applesPerfect ? 3 : (knivesPerfect || applesPerfect ? 2 : 1);
+  for (size_t i = 0; i < Star.size() && i < static_cast<size_t>(grade); ++i)
+    if (Star[i]) Star[i]->setActive(true);
+  int completedStage = win == 2 ? 100 : calculation::Stage - 1;
+  Prefs::setInt(Keys::stageStar(completedStage), grade);
+}
+
+void WinPanel::UnlockedAllKnife() {
+  for (auto& overlay : KnifeToBeUnlocked)
+    if (overlay && !Prefs::hasKey(overlay->name)) Prefs::setInt(overlay->name, 0);
+}
+
+void WinPanel::OnClickNext() { reload(); }
+
+void WinPanel::OnClickRestart() {
+  if (win == 1) calculation::Stage -= 1;
+  calculation::Playing = true;
+  reload();
+}
+
+void WinPanel::OnClickHome() {
+  calculation::Playing = false;
+  reload();
+}
+
+void WinPanel::RateUs() {
+  Prefs::setInt(Keys::RatePanelshow, 1);
+  engine::Platform::openLink(Settings::current().storeLink);
+  if (RatePanel) RatePanel->setActive(false);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The skip offer: pay 15 apples per stage number to unlock the next stage without playing it.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+class Text;
+}
+
+class skipLevel : public engine::Behaviour<skipLevel> {
+ public:
+  skipLevel() { invokable("setFalse", &skipLevel::setFalse); }
+
+  static inline engine::Ref<skipLevel> Instance;
+  static inline int cost = 0;
+  engine::Ref<engine::ui::Text> showcost;
+  engine::Ref<engine::ui::Text> coinYouHave;
+  engine::Ref<engine::GameObject> insufficient;
+
+  void awake() override { Instance = this; }
+  void onEnable() override;
+
+  void OnCLickSkip();
+  void OnSkip();
+  // Whether the balance as the offer last read it pays for the skip.
+  bool canPay() const { return Apple >= cost; }
+
+ private:
+  void setFalse();
+
+  int Apple = 0;
+};

@@ -1,0 +1,47 @@
+#include "services/GameAd.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/Settings.h"
+
+void GameAd::onEnable() {
+  engine::Time::setTimeScale(0);
+  Titles.clear();
+  Dics.clear();
+  Links.clear();
+  for (const Promotion& game : Settings::current().promotions) {
+    Titles.push_back(game.title);
+    Dics.push_back(game.description);
+    Links.push_back(game.link);
+  }
+  // An icon without its entry would show a game with no title and no link to open.
+  const size_t games = std::min(Icons.size(), Titles.size());
+  const std::string counts = std::to_string(Icons.size()) + " icons and the settings list " +
+                             std::to_string(Titles.size()) + " games";
+  if (games == 0) {
+    engine::Log::warning("the promotion panel has nothing to promote (" + counts + "); it stays hidden");
+    gameObject().setActive(false);
+    return;
+  }
+  if (Icons.size() > games)
+    engine::Log::warning("the promotion panel has " + counts + "; it picks among the first " + std::to_string(games));
+  const auto pick = static_cast<size_t>(engine::Random::index(games));
+  if (Icon) Icon->sprite = Icons[pick];
+  if (Title) Title->text = Titles[pick];
+  if (_Disc) _Disc->text = Dics[pick];
+  Link = Links[pick];
+}
+
+void GameAd::onDisable() { engine::Time::setTimeScale(1); }
+
+void GameAd::OnClickAd() {
+  engine::Platform::openLink(Link);
+  gameObject().setActive(false);
+}

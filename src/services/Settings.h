@@ -1,0 +1,43 @@
+#pragma once
+// The game's settings: the links it opens and the app's identity. The defaults ship in
+// assets/settings.json; the player's file and then the file given with --settings override them
+// member by member. A new member is a field here and one line in settingsMembers().
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One game shown by the promotion panel.
+struct Promotion {
+  std::string title;
+  std::string description;  // one line
+  std::string icon;         // sprite name
+  std::string link;
+
+  bool operator==(const Promotion&) const = default;
+};
+
+struct Settings {
+  std::string storeLink;  // the app's store page
+  std::string packageId;  // the app's package identifier, such as com.example.tarvelo
+  std::vector<Promotion> promotions;
+
+  bool operator==(const Settings&) const = default;
+
+  // The settings of this run, as loadRunSettings() left them.
+  static const Settings& current();
+};
+
+// Reads the defaults, then lays each file that is given over them. A missing override file is
+// skipped without a word; a broken file or member gets one log line naming both and changes
+// nothing.
+Settings loadSettings(const std::filesystem::path& defaultsFile, const std::optional<std::filesystem::path>& userFile,
+                      const std::optional<std::filesystem::path>& explicitFile);
+
+// $XDG_CONFIG_HOME/tarvelo/settings.json, or $HOME/.config/tarvelo/settings.json when
+// XDG_CONFIG_HOME is unset, empty or relative; none when HOME names no absolute folder either.
+std::optional<std::filesystem::path> userSettingsFile();
+
+// Loads this run's settings from the assets folder, the player's file and --settings, and hands
+// the package identifier to the platform. Outside a running application only the defaults count.
+void loadRunSettings();

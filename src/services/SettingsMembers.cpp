@@ -1,0 +1,101 @@
+#include "services/SettingsMembers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+using nlohmann::json;
+
+namespace {
+
+using Reader = decltype(SettingsMember::read);
+
+bool isControlOrSpace(char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }
+
+// Only https: a link from a player's file must not send anyone to an unencrypted page.
+bool isHttpsLink(std::string_view text) {
+  constexpr std::string_view kScheme = "https://";
+  if (text.size() <= kScheme.size() || std::any_of(text.begin(), text.end(), isControlOrSpace)) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != kScheme[i]) return false;
+  const char hostStart = text[kScheme.size()];
+  return hostStart != '/' && hostStart != '?' && hostStart != '#';
+}
+
+// Java's rule, as Android applies it to app identifiers: two or more parts, each a letter
+// followed by letters, digits or underscores.
+bool isPackageName(std::string_view text) {
+  int parts = 0;
+  for (size_t begin = 0; begin <= text.size(); ++parts) {
+    const size_t end = std::min(text.find('.', begin), text.size());
+    const std::string_view part = text.substr(begin, end - begin);
+    if (part.empty() || !std::isalpha(static_cast<unsigned char>(part[0]))) return false;
+    for (char c : part)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    begin = end + 1;
+  }
+  return parts >= 2;
+}
+
+// A sprite is a file in the sprite folder: its name must not reach out of it.
+bool isSpriteName(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  });
+}
+
+Reader checkedText(std::string Settings::*field, bool (*valid)(std::string_view), std::string expected) {
+  return [field, valid, expected](const json& value, Settings& into) -> std::string {
+    if (!value.is_string()) return "it is not a string";
+    const auto& text = value.get_ref<const std::string&>();
+    if (!valid(text)) return "it is not " + expected;
+    into.*field = text;
+    return {};
+  };
+}
+
+Reader link(std::string Settings::*field) { return checkedText(field, isHttpsLink, "an https link"); }
+
+Reader packageName(std::string Settings::*field) {
+  return checkedText(field, isPackageName, "a Java package name such as com.studio.game");
+}
+
+// Why entry `number` (counted from 1) cannot be a promoted game, or "" when it can.
+std::string readPromotion(const json& entry, int number, Promotion& game) {
+  const std::string which = "entry " + std::to_string(number);
+  if (!entry.is_object()) return which + " is not an object";
+  for (auto [name, text] : {std::pair{"title", &game.title}, std::pair{"description", &game.description},
+                            std::pair{"icon", &game.icon}, std::pair{"link", &game.link}}) {
+    auto found = entry.find(name);
+    if (found == entry.end() || !found->is_string()) return which + " has no text \"" + name + "\"";
+    *text = found->get<std::string>();
+  }
+  if (!isSpriteName(game.icon)) return which + "'s icon is not a sprite name (letters, digits, _ and -)";
+  if (!isHttpsLink(game.link)) return which + "'s link is not an https link";
+  return {};
+}
+
+Reader promotionList(std::vector<Promotion> Settings::*field) {
+  return [field](const json& value, Settings& into) -> std::string {
+    if (!value.is_array()) return "it is not a list";
+    if (value.empty()) return "it lists no games";
+    std::vector<Promotion> games(value.size());
+    for (size_t i = 0; i < games.size(); ++i)
+      if (std::string refusal = readPromotion(value[i], static_cast<int>(i) + 1, games[i]); !refusal.empty())
+        return refusal;
+    into.*field = std::move(games);
+    return {};
+  };
+}
+
+}  // namespace
+
+const std::vector<SettingsMember>& settingsMembers() {
+  static const std::vector<SettingsMember> members = {
+      {"storeLink", link(&Settings::storeLink)},
+      {"packageId", packageName(&Settings::packageId)},
+      {"promotions", promotionList(&Settings::promotions)},
+  };
+  return members;
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "autoplay/ThrowPlanner.h"
+#include "layout/PlayFieldGeometry.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+using autoplay::Hazard;
+
+namespace {
+constexpr autoplay::Flight kThrow{geometry::kThrowingPosition.xy(), 0.25f};
+Hazard stuckKnifeAt(float degrees) { return {degrees, 1.32f, 2.82f, 0.025f}; }
+}  // namespace
+
+TEST(ThrowPlanner, JudgesAKnifeOnTheWayAgainstTheTurningTarget) {
+  struct Case {
+    float knifeAt;
+    float degreesPerStep;
+    bool safe;
+  };
+  for (Case c : {Case{0, 0, false}, Case{5, 0, false}, Case{40, 0, true}, Case{180, 0, true},
+                 // Turning 2 degrees a step, a knife 20 degrees behind the line swings into the throw.
+                 Case{-20, 2, false}, Case{20, 2, true}, Case{20, -2, false}}) {
+    autoplay::TargetMotion motion{0, c.degreesPerStep};
+    EXPECT_EQ(autoplay::throwIsSafe(motion, kThrow, {stuckKnifeAt(c.knifeAt)}), c.safe)
+        << c.knifeAt << " at " << c.degreesPerStep;
+  }
+  EXPECT_TRUE(autoplay::throwIsSafe({0, 2}, kThrow, {}));
+}
+
+TEST(Autoplay, PlaysThreeStagesHeadlessAndReportsEach) {
+  testing_support::TempFolder data;
+  auto run = testing_support::runProgram(
+      {"--headless", "--autoplay", "--stages", "3", "--seed", "7", "--data-dir", data.path()});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  std::regex stageLine(R"(stage (\d+): attempts (\d+), throws (\d+), failures (\d+), apples (\d+), stars ([123]))");
+  std::vector<int> stages;
+  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), stageLine); it != std::sregex_iterator(); ++it)
+    stages.push_back(std::stoi((*it)[1]));
+  EXPECT_EQ(stages, (std::vector<int>{1, 2, 3})) << run.out;
+  EXPECT_NE(run.out.find("autoplay: 3 stages"), std::string::npos) << run.out;
+}
