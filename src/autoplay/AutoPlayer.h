@@ -35,7 +35,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   void printSummary() const;
 
   StageRecord record_;
-  StageRecord totals_;
+  StageRecord totals_{0, 0, 0, 0, 0, 0};
   int completed_ = 0;
   int cooldownFrames_ = 0;
   int steadyFrames_ = 0;

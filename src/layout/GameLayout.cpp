@@ -55,6 +55,7 @@ void buildScene(Scene& scene) {
                               {{play.target->Obsticles1, play.target->Obsticles2, play.target->Obsticles3},
                                play.winConfetti,
                                play.loseBurst});
+  screens::buildStageSelect(canvas, controller);
   play.manager->GameAd = screens::buildPromotion(canvas);
   GameObject& settings = screens::buildSettings(canvas, sounds);
   Ref<GameObject> settingsPanel(settings);

@@ -21,7 +21,7 @@ constexpr float kKnifeSlotPitch = 64;
 
 void buildPhaseIndicator(GameObject& hud) {
   GameObject& indicator = ui::create(hud, "PhaseIndicator");
-  ui::place(indicator, ui::kTop, {420, 170}, {0, 120});
+  ui::place(indicator, ui::kBottom, {420, 170}, {0, -20});
   auto& phases = indicator.addComponent<StageManager>();
   widgets::label(indicator, "StageCaption", "STAGE", 34, ui::kTop, {420, 44}, {0, 0}, palette::kMuted);
   phases.StageText = widgets::label(indicator, "StageText", "1", 64, ui::kTop, {420, 72}, {0, 40});

@@ -29,6 +29,9 @@ struct OutcomeWorld {
 };
 // The panels the game manager shows at the end of a phase, a stage or an attempt.
 void buildOutcomePanels(engine::GameObject& canvas, Manager& manager, const OutcomeWorld& world);
+// The stage select: the stage pages, opened by a Levels control it adds to the home menu, and the
+// stage grid, opened from the pages; both start hidden. Hands back the stage pages.
+engine::GameObject& buildStageSelect(engine::GameObject& canvas, UIManager& controller);
 // The promotion panel that the outcome panels show, drawn over them; starts hidden.
 engine::GameObject& buildPromotion(engine::GameObject& canvas);
 // The settings panel with the sound and vibration switches; starts hidden.

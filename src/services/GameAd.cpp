@@ -23,8 +23,8 @@ void GameAd::onEnable() {
   }
   // An icon without its entry would show a game with no title and no link to open.
   const size_t games = std::min(Icons.size(), Titles.size());
-  const std::string counts = std::to_string(Icons.size()) + " icons and the settings list " +
-                             std::to_string(Titles.size()) + " games";
+  const std::string counts =
+      std::to_string(Icons.size()) + " icons and the settings list " + std::to_string(Titles.size()) + " games";
   if (games == 0) {
     engine::Log::warning("the promotion panel has nothing to promote (" + counts + "); it stays hidden");
     gameObject().setActive(false);

@@ -28,10 +28,12 @@ Settings& runSettings() {
   return settings;
 }
 
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
 // The file's name as it can stand in one log line, whatever the path holds.
 std::string shown(const fs::path& file) {
   std::string name = file.string();
-  std::replace_if(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, '?');
+  std::replace_if(name.begin(), name.end(), isControl, '?');
   return "settings file \"" + name + "\"";
 }
 
@@ -67,7 +69,8 @@ std::optional<json> readObject(const fs::path& file, bool isDefaults) {
     if (document.is_object()) return document;
     engine::Log::warning(shown(file) + " is ignored: it does not hold a JSON object");
   } catch (const json::parse_error& error) {
-    engine::Log::warning(shown(file) + " is ignored: it is not valid JSON (at byte " + std::to_string(error.byte) + ")");
+    const std::string where = "(at byte " + std::to_string(error.byte) + ")";
+    engine::Log::warning(shown(file) + " is ignored: it is not valid JSON " + where);
   }
   return std::nullopt;
 }

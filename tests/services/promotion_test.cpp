@@ -141,8 +141,7 @@ TEST_F(PromotionPanel, IconsBeyondTheSettingsGamesAreNeverPicked) {
     EXPECT_GE(shownGame(game), 0) << "show " << show;
     panel(game).setActive(false);
   }
-  EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning,
-                               "picks among the first " + std::to_string(games)), 20);
+  EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning, "picks among the first " + std::to_string(games)), 20);
   EXPECT_EQ(engine::Log::lines().size(), 20u);
 }
 

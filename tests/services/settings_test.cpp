@@ -57,7 +57,7 @@ TEST_F(SettingsFiles, EachFileOverridesOnlyTheMembersItHolds) {
   const fs::path user = write("user.json", R"({
     "storeLink": "https://example.com/user",
     "promotions": [{"title": "Solo", "description": "One game.", "icon": "Promo_3", "link": "https://example.com/solo"}],
-    "socialLinks": "a member this version does not know"
+    "favouriteColour": "a member the game does not know"
   })");
   const fs::path chosen = write("chosen.json", R"({"storeLink": "https://example.com/chosen"})");
   const Settings defaults = shipped();
@@ -65,8 +65,7 @@ TEST_F(SettingsFiles, EachFileOverridesOnlyTheMembersItHolds) {
   const Settings byUser = loadSettings(kDefaults, user, std::nullopt);
   EXPECT_EQ(byUser.storeLink, "https://example.com/user");
   EXPECT_EQ(byUser.packageId, defaults.packageId);
-  EXPECT_EQ(byUser.promotions,
-            (std::vector<Promotion>{{"Solo", "One game.", "Promo_3", "https://example.com/solo"}}));
+  EXPECT_EQ(byUser.promotions, (std::vector<Promotion>{{"Solo", "One game.", "Promo_3", "https://example.com/solo"}}));
 
   const Settings byBoth = loadSettings(kDefaults, user, chosen);
   EXPECT_EQ(byBoth.storeLink, "https://example.com/chosen");
@@ -109,7 +108,15 @@ TEST_P(RefusedSettings, OneLineNamesTheFileAndTheMemberAndTheDefaultStays) {
   EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
-const std::string kGoodGame = R"({"title": "Fine", "description": "Fine.", "icon": "Promo_1", "link": "https://example.com/fine"})";
+namespace {
+
+const std::string kGoodGame =
+    R"({"title": "Fine", "description": "Fine.", "icon": "Promo_1", "link": "https://example.com/fine"})";
+
+// A list of promoted games whose first is fine and whose second is `game`.
+std::string withSecondGame(const std::string& game) { return R"({"promotions": [)" + kGoodGame + ", " + game + "]}"; }
+
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RefusedSettings,
@@ -128,25 +135,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"PackageList", R"({"packageId": ["com", "game"]})", "\"packageId\""},
         Refusal{"PromotionsObject", R"({"promotions": )" + kGoodGame + "}", "\"promotions\""},
         Refusal{"PromotionsEmpty", R"({"promotions": []})", "\"promotions\""},
-        Refusal{"PromotionNoObject", R"({"promotions": [)" + kGoodGame + R"(, "Turbo"]})", "\"promotions\""},
-        Refusal{"PromotionNoLink",
-                R"({"promotions": [)" + kGoodGame + R"(, {"title": "T", "description": "D", "icon": "Promo_2"}]})",
+        Refusal{"GameNoObject", withSecondGame(R"("Turbo")"), "\"promotions\""},
+        Refusal{"GameNoLink", withSecondGame(R"({"title": "T", "description": "D", "icon": "Promo_2"})"),
                 "\"promotions\""},
-        Refusal{"PromotionTitleNumber",
-                R"({"promotions": [{"title": 5, "description": "D", "icon": "Promo_2", "link": "https://example.com/t"}]})",
-                "\"promotions\""},
-        Refusal{"PromotionHttpLink",
-                R"({"promotions": [{"title": "T", "description": "D", "icon": "Promo_2", "link": "http://example.com/t"}]})",
-                "\"promotions\""},
-        Refusal{"PromotionIconPath",
-                R"({"promotions": [{"title": "T", "description": "D", "icon": "../Logo", "link": "https://example.com/t"}]})",
-                "\"promotions\""}),
+        Refusal{
+            "GameTitleNumber",
+            withSecondGame(R"({"title": 5, "description": "D", "icon": "Promo_2", "link": "https://example.com/t"})"),
+            "\"promotions\""},
+        Refusal{
+            "GameHttpLink",
+            withSecondGame(R"({"title": "T", "description": "D", "icon": "Promo_2", "link": "http://example.com/t"})"),
+            "\"promotions\""},
+        Refusal{
+            "GameIconPath",
+            withSecondGame(R"({"title": "T", "description": "D", "icon": "../Logo", "link": "https://example.com/t"})"),
+            "\"promotions\""}),
     [](const ::testing::TestParamInfo<Refusal>& refusal) { return std::string(refusal.param.name); });
 
 TEST_F(SettingsFiles, WhatIsNoSettingsFileIsIgnoredWithOneLine) {
   const fs::path folder = folder_.file("a folder");
   fs::create_directories(folder);
-  const fs::path huge = write("huge.json", "{\"storeLink\": \"https://example.com/" + std::string(1 << 20, 'x') + "\"}");
+  const fs::path huge =
+      write("huge.json", "{\"storeLink\": \"https://example.com/" + std::string(1 << 20, 'x') + "\"}");
   EXPECT_EQ(loadSettings(kDefaults, folder, huge), shipped());
   EXPECT_EQ(engine::Log::count(Level::Warning, folder.string() + "\" is ignored: it is not a file"), 1);
   EXPECT_EQ(engine::Log::count(Level::Warning, huge.string() + "\" is ignored: it is larger than 1 MiB"), 1);
@@ -176,10 +186,10 @@ TEST(UserSettingsFile, FollowsXdgConfigHomeOrElseHome) {
     std::optional<fs::path> file;
   };
   const fs::path underHome = "/home/player/.config/tarvelo/settings.json";
-  for (const Case& c : {Case{"/config", "/home/player", "/config/tarvelo/settings.json"},
-                        Case{std::nullopt, "/home/player", underHome}, Case{"", "/home/player", underHome},
-                        Case{"relative/config", "/home/player", underHome}, Case{std::nullopt, std::nullopt, std::nullopt},
-                        Case{"", "relative/home", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"/config", "/home/player", "/config/tarvelo/settings.json"}, Case{std::nullopt, "/home/player", underHome},
+        Case{"", "/home/player", underHome}, Case{"relative/config", "/home/player", underHome},
+        Case{std::nullopt, std::nullopt, std::nullopt}, Case{"", "relative/home", std::nullopt}}) {
     ScopedVariable configHome("XDG_CONFIG_HOME", c.configHome);
     ScopedVariable home("HOME", c.home);
     EXPECT_EQ(userSettingsFile(), c.file) << c.configHome.value_or("(unset)") << ", " << c.home.value_or("(unset)");

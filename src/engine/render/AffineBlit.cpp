@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-// x / 255 for x up to 255 * 255, exactly, without a division.
+// x / 255 to within one (rounded or not), without a division.
 inline std::uint32_t divide255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // The range of pixel centres x + 0.5 (x whole) on one row where start + (x + 0.5) * step stays
@@ -23,6 +23,47 @@ void narrow(double start, double step, double limit, int& first, int& last) {
   first = std::max(first, static_cast<int>(std::max(std::floor(enter), -1e9)));
   last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
 }
+
+// One texel (premultiplied) over one pixel, through the tint.
+class Blend {
+ public:
+  explicit Blend(SDL_Color tint)
+      : plain_(tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255),
+        alpha_(tint.a),
+        red_(divide255(tint.r * alpha_)),
+        green_(divide255(tint.g * alpha_)),
+        blue_(divide255(tint.b * alpha_)) {}
+
+  void onto(std::uint32_t& pixel, std::uint32_t texel) const {
+    const std::uint32_t alpha = texel >> 24;
+    if (alpha == 0) return;
+    if (plain_) {
+      if (alpha == 255) {
+        pixel = texel;
+        return;
+      }
+      // The texel's colour plus what it lets through, red and blue in one go.
+      const std::uint32_t keep = 255 - alpha;
+      std::uint32_t redBlue = (pixel & 0x00ff00ffu) * keep;
+      std::uint32_t green = (pixel & 0x0000ff00u) * keep;
+      redBlue = ((redBlue + 0x00800080u + ((redBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+      green = ((green + 0x00008000u + ((green >> 8) & 0x0000ff00u)) >> 8) & 0x0000ff00u;
+      pixel = 0xff000000u | ((texel & 0x00ffffffu) + redBlue + green);
+      return;
+    }
+    // Both terms are products of two bytes, so one division by 255 serves the sum.
+    const std::uint32_t keep = 255 - divide255(alpha * alpha_);
+    const std::uint32_t red = divide255(((texel >> 16) & 0xff) * red_ + ((pixel >> 16) & 0xff) * keep);
+    const std::uint32_t green = divide255(((texel >> 8) & 0xff) * green_ + ((pixel >> 8) & 0xff) * keep);
+    const std::uint32_t blue = divide255((texel & 0xff) * blue_ + (pixel & 0xff) * keep);
+    pixel = 0xff000000u | std::min(255u, red) << 16 | std::min(255u, green) << 8 | std::min(255u, blue);
+  }
+
+ private:
+  bool plain_;
+  std::uint32_t alpha_;
+  std::uint32_t red_, green_, blue_;  // the tint's colour times its alpha
+};
 
 }  // namespace
 
@@ -60,11 +101,7 @@ void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& u
   const int lastColumn = std::min(clipRight, static_cast<int>(std::min(std::ceil(right), 1e9f)));
   if (firstRow >= lastRow || firstColumn >= lastColumn) return;
 
-  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  const std::uint32_t tintAlpha = tint.a;
-  // The tint's colour with its alpha, applied to the raster's (premultiplied) colour.
-  const std::uint32_t redScale = divide255(tint.r * tintAlpha), greenScale = divide255(tint.g * tintAlpha),
-                      blueScale = divide255(tint.b * tintAlpha);
+  const Blend blend(tint);
   constexpr double kFixed = 65536.0;
   const std::ptrdiff_t sourcePitch = source.pitch / 4;
   const auto* texels = static_cast<const std::uint32_t*>(source.pixels);
@@ -93,31 +130,13 @@ void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& u
 
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                  static_cast<std::ptrdiff_t>(row) * target.pitch);
-    for (int column = first; column < last; ++column, u += du, v += dv) {
-      const std::uint32_t texel = texels[(v >> 16) * sourcePitch + (u >> 16)];
-      std::uint32_t alpha = texel >> 24;
-      if (alpha == 0) continue;
-      std::uint32_t& pixel = out[column];
-      if (plain) {
-        if (alpha == 255) {
-          pixel = texel;
-          continue;
-        }
-        // Premultiplied: the texel's colour plus what it lets through, red and blue in one go.
-        const std::uint32_t keep = 255 - alpha;
-        std::uint32_t redBlue = (pixel & 0x00ff00ffu) * keep;
-        std::uint32_t green = (pixel & 0x0000ff00u) * keep;
-        redBlue = ((redBlue + 0x00800080u + ((redBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        green = ((green + 0x00008000u + ((green >> 8) & 0x0000ff00u)) >> 8) & 0x0000ff00u;
-        pixel = 0xff000000u | ((texel & 0x00ffffffu) + redBlue + green);
-        continue;
-      }
-      // Both terms are products of two bytes, so one division by 255 serves the sum.
-      const std::uint32_t keep = 255 - divide255(alpha * tintAlpha);
-      const std::uint32_t red = divide255(((texel >> 16) & 0xff) * redScale + ((pixel >> 16) & 0xff) * keep);
-      const std::uint32_t green = divide255(((texel >> 8) & 0xff) * greenScale + ((pixel >> 8) & 0xff) * keep);
-      const std::uint32_t blue = divide255((texel & 0xff) * blueScale + (pixel & 0xff) * keep);
-      pixel = 0xff000000u | std::min(255u, red) << 16 | std::min(255u, green) << 8 | std::min(255u, blue);
+    if (dv == 0) {
+      // An upright sprite reads one row of its raster for the whole row of pixels.
+      const std::uint32_t* texelRow = texels + (v >> 16) * sourcePitch;
+      for (int column = first; column < last; ++column, u += du) blend.onto(out[column], texelRow[u >> 16]);
+    } else {
+      for (int column = first; column < last; ++column, u += du, v += dv)
+        blend.onto(out[column], texels[(v >> 16) * sourcePitch + (u >> 16)]);
     }
   }
 }
