@@ -36,14 +36,14 @@ constexpr int kGridColumns = 5;
 constexpr Vec2 kGridButton{186, 165};
 constexpr Vec2 kGridPitch{206, 185};
 // The grid's stage button as laid out, which only locked stages keep: unlocked ones turn white.
-constexpr Colour kLockedTile = palette::kPanelEdge;
+constexpr Colour kLockedTile = palette::kMuted;
 
 // A full-screen panel over everything before it, with a title and a control that closes it.
 GameObject& fullScreenPanel(GameObject& canvas, const std::string& name, const std::string& title) {
   GameObject& panel = ui::create(canvas, name);
   ui::stretch(panel);
   ui::addImage(panel, palette::kNight);
-  widgets::label(panel, "Title", title, 96, ui::kTop, {700, 130}, {0, 110}, palette::kYellow);
+  widgets::label(panel, "Title", title, 88, ui::kTop, {700, 130}, {0, 110}, palette::kYellow);
   Ref<GameObject> self(panel);
   widgets::iconButton(panel, "Close", "Icon_Close", palette::kPink, ui::kTopRight, 120, {-50, 115}).onClick = [self] {
     if (self) self->setActive(false);

@@ -34,7 +34,8 @@ class Blend {
         green_(divide255(tint.g * alpha_)),
         blue_(divide255(tint.b * alpha_)) {}
 
-  void onto(std::uint32_t& pixel, std::uint32_t texel) const {
+  // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
+  [[gnu::always_inline]] void onto(std::uint32_t& pixel, std::uint32_t texel) const {
     const std::uint32_t alpha = texel >> 24;
     if (alpha == 0) return;
     if (plain_) {
