@@ -17,8 +17,8 @@ class Level_Panel : public engine::Behaviour<Level_Panel> {
 
   engine::Ref<engine::ui::Button> LeftButton, RightButton;
   engine::Ref<engine::GameObject> Levelslider;
-  float sliderspeed = 1;         // the most the slider moves per tick of 0.05 s, in local units
-  std::vector<float> Xpos;       // the slider's local x for each page, in arrow order
+  float sliderspeed = 1;    // the most the slider moves per tick of 0.05 s, in local units
+  std::vector<float> Xpos;  // the slider's local x for each page, in arrow order
 
   void onEnable() override;
 

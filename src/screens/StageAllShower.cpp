@@ -1,6 +1,7 @@
 #include "screens/StageAllShower.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -35,6 +36,8 @@ class Blend {
         blue_(divide255(tint.b * alpha_)) {}
 
   // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
+  bool plain() const { return plain_; }
+
   [[gnu::always_inline]] void onto(std::uint32_t& pixel, std::uint32_t texel) const {
     const std::uint32_t alpha = texel >> 24;
     if (alpha == 0) return;
@@ -68,8 +71,8 @@ class Blend {
 
 }  // namespace
 
-void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels, SDL_Color tint,
-                const SDL_Rect& clip) {
+void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
+                SDL_Color tint, const SDL_Rect& clip) {
   const int width = source.w, height = source.h;
   if (width <= 0 || height <= 0 || tint.a == 0) return;
   // Pixels to texels: the inverse of the unit map, then the unit square onto the raster, y flipped.
@@ -103,7 +106,9 @@ void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& u
   if (firstRow >= lastRow || firstColumn >= lastColumn) return;
 
   const Blend blend(tint);
-  constexpr double kFixed = 65536.0;
+  const bool copies = opaque && blend.plain();
+  constexpr std::int64_t kOneTexel = 1 << 16;
+  constexpr double kFixed = kOneTexel;
   const std::ptrdiff_t sourcePitch = source.pitch / 4;
   const auto* texels = static_cast<const std::uint32_t*>(source.pixels);
   auto inside = [&](std::int64_t u, std::int64_t v) {
@@ -134,6 +139,10 @@ void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& u
     if (dv == 0) {
       // An upright sprite reads one row of its raster for the whole row of pixels.
       const std::uint32_t* texelRow = texels + (v >> 16) * sourcePitch;
+      if (copies && du == kOneTexel) {
+        std::memcpy(out + first, texelRow + (u >> 16), static_cast<size_t>(last - first) * sizeof(std::uint32_t));
+        continue;
+      }
       for (int column = first; column < last; ++column, u += du) blend.onto(out[column], texelRow[u >> 16]);
     } else {
       for (int column = first; column < last; ++column, u += du, v += dv)
@@ -142,17 +151,20 @@ void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& u
   }
 }
 
-void premultiply(SDL_Surface& surface) {
+bool premultiply(SDL_Surface& surface) {
+  bool opaque = true;
   for (int row = 0; row < surface.h; ++row) {
     auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                                    static_cast<std::ptrdiff_t>(row) * surface.pitch);
     for (int column = 0; column < surface.w; ++column, ++pixel) {
       const std::uint32_t alpha = *pixel >> 24;
       if (alpha == 255) continue;
+      opaque = false;
       *pixel = alpha << 24 | divide255(((*pixel >> 16) & 0xff) * alpha) << 16 |
                divide255(((*pixel >> 8) & 0xff) * alpha) << 8 | divide255((*pixel & 0xff) * alpha);
     }
   }
+  return opaque;
 }
 
 }  // namespace engine

@@ -13,10 +13,13 @@ namespace engine {
 // nearest texel. `source` and `target` are 32-bit ARGB, `source` with premultiplied alpha (see
 // premultiply); the target is a window's pixels and comes out opaque. Only the pixels inside
 // `clip` change.
-void blitAffine(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels, SDL_Color tint,
-                const SDL_Rect& clip);
+// An `opaque` source (every texel of alpha 255) drawn upright at its own size is copied row by
+// row, as a full-screen background is.
+void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
+                SDL_Color tint, const SDL_Rect& clip);
 
-// Turns a 32-bit ARGB surface of straight alpha into premultiplied alpha, in place.
-void premultiply(SDL_Surface& surface);
+// Turns a 32-bit ARGB surface of straight alpha into premultiplied alpha, in place; true when
+// every pixel is opaque.
+bool premultiply(SDL_Surface& surface);
 
 }  // namespace engine

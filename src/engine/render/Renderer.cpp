@@ -59,12 +59,10 @@ void Renderer::draw(Scene& scene) {
     setDrawColour(renderer_, kBarColour);
     SDL_RenderClear(renderer_);
   }
-  setDrawColour(renderer_, kCanvasColour);
-  SDL_RenderFillRect(renderer_, &canvas);
   SDL_RenderSetClipRect(renderer_, &canvas);
 
   collect(scene);
-  painter_.begin(viewport_, canvas);
+  painter_.begin(viewport_, canvas, kCanvasColour);
   for (const Queued& queued : queue_) queued.drawable->draw(painter_);
   painter_.end();
 

@@ -114,7 +114,7 @@ SpriteRaster SpriteLibrary::rasterise(const std::string& name, Sprite& entry, in
   // Giving one side keeps the proportions; SDL_image fits the other.
   SDL_Surface* decoded = source ? IMG_LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr;
   if (source) SDL_RWclose(source);
-  SizedRaster sized{longSide, nullptr, nullptr, frame_};
+  SizedRaster sized{longSide, nullptr, nullptr, false, frame_};
   if (!fill(sized, decoded)) {
     Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
                SDL_GetError() + "); it is drawn as a magenta square");
@@ -140,7 +140,7 @@ bool SpriteLibrary::fill(SizedRaster& sized, SDL_Surface* decoded) const {
   SDL_SetTextureBlendMode(sized.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sized.texture, SDL_ScaleModeLinear);
   if (keepsPixels_) {
-    premultiply(*pixels);
+    sized.opaque = premultiply(*pixels);
     sized.pixels = pixels;
   } else {
     SDL_FreeSurface(pixels);

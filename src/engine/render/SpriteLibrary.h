@@ -18,6 +18,7 @@ namespace engine {
 struct SpriteRaster {
   SDL_Texture* texture = nullptr;
   const SDL_Surface* pixels = nullptr;
+  bool opaque = false;  // pixels only: no texel lets anything through
 };
 
 class SpriteLibrary {
@@ -59,6 +60,7 @@ class SpriteLibrary {
     int longSide = 0;
     SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr;
+    bool opaque = false;
     std::uint64_t lastFrame = 0;
   };
   struct Sprite {
@@ -75,7 +77,7 @@ class SpriteLibrary {
   // Makes the texture (and kept pixels) of `sized` from a decoded image; false when SDL cannot.
   bool fill(SizedRaster& sized, SDL_Surface* decoded) const;
   static void release(SizedRaster& sized);
-  static SpriteRaster view(const SizedRaster& sized) { return {sized.texture, sized.pixels}; }
+  static SpriteRaster view(const SizedRaster& sized) { return {sized.texture, sized.pixels, sized.opaque}; }
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/render/AffineBlit.h"
 #include "engine/render/WorldCamera.h"
@@ -11,15 +12,23 @@ namespace {
 
 // Room for a busy frame from the first one on, so drawing does not allocate as the game warms up.
 constexpr size_t kReservedQuads = 1024;
+// More threads than this share the same memory bus for little more speed.
+constexpr unsigned kMaxBands = 4;
+
+int bandCount() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxBands)); }
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, WorldDrawing drawing)
-    : renderer_(renderer), sprites_(&sprites), drawing_(drawing) {
+    : renderer_(renderer),
+      sprites_(&sprites),
+      drawing_(drawing),
+      bands_(drawing == WorldDrawing::Fastest && sprites.keepsPixels() ? bandCount() : 1) {
   vertices_.reserve(kReservedQuads * 4);
   indices_.reserve(kReservedQuads * 6);
+  if (sprites.keepsPixels()) directQuads_.reserve(kReservedQuads);
 }
 
 SDL_Surface* WorldPainter::directTarget() const {
@@ -34,7 +43,7 @@ SDL_Surface* WorldPainter::directTarget() const {
   return argb && surface->w == width && surface->h == height ? surface : nullptr;
 }
 
-void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip) {
+void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background) {
   Affine2 canvasToWindow{viewport.scale, 0, 0, viewport.scale, viewport.left, viewport.top};
   worldToWindow_ = canvasToWindow * WorldCamera::worldToCanvas();
   canvas_ = {viewport.left, viewport.top, CanvasViewport::kCanvasWidth * viewport.scale,
@@ -42,16 +51,50 @@ void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip) {
   clip_ = clip;
   vertices_.clear();
   batchTexture_ = nullptr;
+  background_ = {channel(background.r), channel(background.g), channel(background.b), 255};
   direct_ = directTarget();
-  if (!direct_) return;
-  // What SDL has queued (the canvas's background) lands first.
-  SDL_RenderFlush(renderer_);
-  locked_ = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
-  if (SDL_MUSTLOCK(direct_) && !locked_) direct_ = nullptr;
+  if (direct_) {
+    directQuads_.clear();
+    paintBackground_ = true;  // unless the first quad hides it
+    locked_ = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
+    if (SDL_MUSTLOCK(direct_) && !locked_) direct_ = nullptr;
+  }
+  if (direct_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+  SDL_RenderFillRect(renderer_, &clip_);
+}
+
+bool WorldPainter::hidesCanvas(const SpriteRaster& raster, const Affine2& unitToWindow, SDL_Color tint) const {
+  bool opaque = raster.opaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  bool upright = unitToWindow.b == 0 && unitToWindow.c == 0;
+  Vec2 from = unitToWindow.apply({-0.5f, 0.5f}), to = unitToWindow.apply({0.5f, -0.5f});
+  return opaque && upright && std::min(from.x, to.x) <= static_cast<float>(clip_.x) &&
+         std::max(from.x, to.x) >= static_cast<float>(clip_.x + clip_.w) &&
+         std::min(from.y, to.y) <= static_cast<float>(clip_.y) &&
+         std::max(from.y, to.y) >= static_cast<float>(clip_.y + clip_.h);
+}
+
+void WorldPainter::drawDirect(int firstRow, int lastRow) const {
+  const SDL_Rect band{clip_.x, firstRow, clip_.w, lastRow - firstRow};
+  if (paintBackground_) {
+    const Uint32 fill = SDL_MapRGB(direct_->format, background_.r, background_.g, background_.b);
+    for (int row = firstRow; row < lastRow; ++row) {
+      auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) +
+                                               static_cast<std::ptrdiff_t>(row) * direct_->pitch);
+      std::fill(pixels + band.x, pixels + band.x + band.w, fill);
+    }
+  }
+  for (const DirectQuad& quad : directQuads_) blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, band);
 }
 
 void WorldPainter::end() {
   flushGeometry();
+  if (direct_) {
+    // What SDL has queued (the letterbox bars) lands first.
+    SDL_RenderFlush(renderer_);
+    bands_.run(clip_.y, clip_.y + clip_.h, [this](int firstRow, int lastRow) { drawDirect(firstRow, lastRow); });
+  }
   if (locked_) SDL_UnlockSurface(direct_);
   locked_ = false;
   direct_ = nullptr;
@@ -73,8 +116,10 @@ bool WorldPainter::onCanvas(const Affine2& unitToWindow) const {
 void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow, Colour colour) {
   if (!raster.texture || !(colour.a > 0)) return;
   const SDL_Color tint{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
-  if (direct_ && raster.pixels) {
-    blitAffine(*raster.pixels, *direct_, unitToWindow, tint, clip_);
+  if (direct_) {
+    if (!raster.pixels) return;  // a software library keeps the pixels of every raster
+    if (directQuads_.empty()) paintBackground_ = !hidesCanvas(raster, unitToWindow, tint);
+    directQuads_.push_back({raster.pixels, raster.opaque, unitToWindow, tint});
     return;
   }
   if (raster.texture != batchTexture_) {
@@ -86,11 +131,6 @@ void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow,
   for (int i = 0; i < 4; ++i) {
     Vec2 at = unitToWindow.apply(corners[i]);
     vertices_.push_back({{at.x, at.y}, tint, uv[i]});
-  }
-  // A raster without pixels amid direct drawing keeps its place in the order.
-  if (direct_) {
-    flushGeometry();
-    SDL_RenderFlush(renderer_);
   }
 }
 

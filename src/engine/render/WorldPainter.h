@@ -1,7 +1,8 @@
 #pragma once
 // The frame's world drawing: textured quads placed by exact affine maps into the window, in the
 // order they come. With SDL's software renderer they are drawn straight into the window's pixels
-// (see AffineBlit.h); otherwise they go to SDL_RenderGeometry in batches of one texture.
+// (see AffineBlit.h), in bands of rows on a few threads; otherwise they go to SDL_RenderGeometry
+// in batches of one texture.
 #include <SDL2/SDL.h>
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Colour.h"
 #include "engine/core/Math.h"
 #include "engine/render/CanvasViewport.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
@@ -23,8 +25,8 @@ class WorldPainter {
   WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, WorldDrawing drawing);
 
   // Starts the world of a frame drawn into `viewport` and kept inside `clip` (window pixels),
-  // over what SDL has drawn so far.
-  void begin(const CanvasViewport& viewport, const SDL_Rect& clip);
+  // on a canvas of `background` over what SDL has drawn so far.
+  void begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background);
   // Ends it: everything queued is drawn before SDL draws anything else.
   void end();
 
@@ -43,8 +45,19 @@ class WorldPainter {
   static Vec2 pixelSize(const Affine2& unitToWindow);
 
  private:
+  struct DirectQuad {
+    const SDL_Surface* pixels;
+    bool opaque;
+    Affine2 unitToWindow;
+    SDL_Color tint;
+  };
+
   void flushGeometry();
   SDL_Surface* directTarget() const;
+  // Whether this first quad hides the whole canvas (the play field's backdrop does), so that its
+  // background need not be painted: one pass over a full screen of pixels less.
+  bool hidesCanvas(const SpriteRaster& raster, const Affine2& unitToWindow, SDL_Color tint) const;
+  void drawDirect(int firstRow, int lastRow) const;
 
   SDL_Renderer* renderer_;
   SpriteLibrary* sprites_;
@@ -54,6 +67,10 @@ class WorldPainter {
   SDL_Rect clip_{};
   SDL_Surface* direct_ = nullptr;  // the window's pixels while this frame draws into them
   bool locked_ = false;
+  SDL_Color background_{};
+  bool paintBackground_ = false;  // direct drawing: the bands paint the canvas's background first
+  std::vector<DirectQuad> directQuads_;
+  RowBands bands_;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
