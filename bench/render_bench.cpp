@@ -1,6 +1,7 @@
 // What a frame of play costs to draw on the software renderer at the full 1080 x 1920: the
-// background, a turning target with stuck knives and apples, the HUD, flying chips and two
-// particle bursts, 150 sprites in all. Drawing stays within 8 ms of the frame.
+// background, a turning target with stuck knives and apples, flying chips and two particle
+// bursts, 150 sprites in all, under a canvas of 80 UI elements (panels, icons and labels).
+// Drawing stays within 8 ms of the frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/Layout.h"
 #include "support/Harness.h"
 #include "support/OffscreenRenderer.h"
 
@@ -21,6 +24,7 @@ using engine::SpriteRenderer;
 using engine::Vec3;
 
 constexpr int kSprites = 150;
+constexpr int kUiElements = 80;
 constexpr Vec3 kTargetCentre{0, 1.04f, 0};  // where the background's glow is
 constexpr float kTargetSize = 3.4f;
 
@@ -87,9 +91,33 @@ void playfield(Scene& scene) {
   }
 }
 
+// A HUD and a half-covering panel: rows of rounded plates with an icon and a number each.
+void canvas(Scene& scene) {
+  GameObject& root = engine::ui::createCanvas(scene);
+  for (int i = 0; i < kUiElements / 4; ++i) {
+    GameObject& plate = engine::ui::create(root, "Plate" + std::to_string(i));
+    float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+    engine::ui::place(plate, engine::ui::kTopLeft, {240, 110}, {30 + 260 * column, 40 + 130 * row});
+    engine::ui::addImage(plate, engine::Colour::rgb(0x23, 0x28, 0x42, 0xe0), 30);
+    GameObject& icon = engine::ui::create(plate, "Icon");
+    engine::ui::place(icon, engine::ui::kLeft, {80, 80}, {10, 0});
+    engine::ui::addSprite(icon, i % 2 ? "Icon_Apple" : "Star");
+    GameObject& label = engine::ui::create(plate, "Label");
+    engine::ui::place(label, engine::ui::kRight, {140, 90}, {-10, 0});
+    engine::ui::addText(label, std::to_string(100 + i * 7), 52);
+    GameObject& caption = engine::ui::create(plate, "Caption");
+    engine::ui::place(caption, engine::ui::kBottom, {220, 30}, {0, -4});
+    engine::ui::addText(caption, "Level " + std::to_string(i + 1), 24);
+  }
+}
+
 void BM_RenderPlayFrame(benchmark::State& state) {
   testing_support::OffscreenRenderer offscreen(1080, 1920);
-  testing_support::Harness harness({playfield});
+  offscreen.renderer().setOverlay(engine::ui::drawCanvas);
+  testing_support::Harness harness({[](Scene& scene) {
+    playfield(scene);
+    canvas(scene);
+  }});
   harness.frames(30);  // the bursts spread out
   GameObject& target = *harness.scene().find("Target_1");
   engine::Renderer& renderer = offscreen.renderer();
@@ -101,7 +129,9 @@ void BM_RenderPlayFrame(benchmark::State& state) {
     SDL_RenderFlush(renderer.sdlRenderer());
   }
   state.counters["sprites"] = kSprites;
+  state.counters["ui_elements"] = kUiElements;
 }
-BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+// Wall time: the software drawing runs on a few threads.
+BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

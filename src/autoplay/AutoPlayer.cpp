@@ -13,6 +13,7 @@
 #include "gameplay/TargetRotation.h"
 #include "gameplay/calculation.h"
 #include "layout/PlayFieldGeometry.h"
+#include "missions/Mission.h"
 #include "screens/WinPanel.h"
 
 namespace {
@@ -80,9 +81,15 @@ void AutoPlayer::update() {
 bool AutoPlayer::handleScreens() {
   if (engine::GameObject* loading = scene().find("Canvas/LoadingScreen/Loading"); loading && loading->activeInHierarchy())
     return true;
+  if (pressIfShown("Canvas/Update/UpdatePanel/Card/Back")) return true;
   Manager* manager = Manager::Instance.get();
   if (manager && manager->GameAd && manager->GameAd->activeInHierarchy()) {
     pressIfShown("Canvas/GameAd/Card/Close");
+    return true;
+  }
+  Mission* missions = Mission::Instance.get();
+  if (missions && missions->DonePopUp && missions->DonePopUp->activeInHierarchy()) {
+    pressIfShown("Canvas/Missions/DonePopUp/Card/Close");
     return true;
   }
   if (manager && manager->FillTimmer && manager->FillTimmer->activeInHierarchy()) {

@@ -39,7 +39,12 @@ class Manager : public engine::Behaviour<Manager> {
   void SetOn();
   void OnCLickBuy();
   void OnCLickFree();
+  // The share button: starts a share unless one is waiting for the app to get the focus back.
+  void ShareText();
+  // The earn-apples control of `Panel`; it reaches the advertising hooks.
+  void onClickGetcoin(engine::GameObject& Panel);
 
  private:
   void continueWithOneMoreKnife();
+  engine::Coroutine ShareSequence();
 };

@@ -2,6 +2,7 @@
 // free heart, before the five-second countdown runs out.
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
+#include "layout/Localised.h"
 #include "layout/OutcomeParts.h"
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
@@ -79,8 +80,8 @@ GameObject& buildContinueOffer(GameObject& canvas) {
   offer.BuyPanel = buy;
 
   widgets::icon(free, "Heart", "Icon_Heart", ui::kTop, {200, 200}, {0, 400});
-  widgets::label(free, "Caption", "Get heart", 56, ui::kTop, {700, 90}, {0, 620});
-  textButton(free, "Use", "Use", palette::kPink, ui::kTop, {560, 150}, {0, 740}).onClick = [self] {
+  widgets::localised(widgets::label(free, "Caption", "Get heart", 56, ui::kTop, {700, 90}, {0, 620}));
+  widgets::localised(textButton(free, "Use", "Use", palette::kPink, ui::kTop, {560, 150}, {0, 740})).onClick = [self] {
     if (Manager* manager = Manager::Instance.get()) manager->OnCLickFree();
     if (self) self->setActive(false);
   };

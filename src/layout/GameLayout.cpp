@@ -56,7 +56,15 @@ void buildScene(Scene& scene) {
                                play.winConfetti,
                                play.loseBurst});
   screens::buildStageSelect(canvas, controller);
+  screens::buildMissions(canvas, controller);
+  GameObject& languageMenu = screens::buildLanguage(canvas, controller);
+  screens::buildMoreGames(canvas, controller);
+  screens::buildShareButton(controller);
+  screens::buildAdHooks(scene);
+  screens::buildKnifeShop(canvas, controller, *play.manager);
+  screens::buildEarnApples(canvas, controller);
   play.manager->GameAd = screens::buildPromotion(canvas);
+  screens::buildUpdatePanel(canvas, controller);
   GameObject& settings = screens::buildSettings(canvas, sounds);
   Ref<GameObject> settingsPanel(settings);
   settingsButton.onClick = [settingsPanel] {
@@ -67,6 +75,7 @@ void buildScene(Scene& scene) {
   GameObject& signIn = ui::create(canvas, "SignInPanel");
   auto& startUp = signIn.addComponent<FirebaseAuthPhone>();
   startUp.settings = settings.find("Card/LanguageSpot");
+  startUp.Language = languageMenu;
 
   screens::buildLoading(canvas);
   addAutoPlayer(scene);

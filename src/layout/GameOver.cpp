@@ -1,6 +1,7 @@
 // The game-over screen with the attempt's score and apples, Restart, Home and Skip, and the
 // skip offer it opens.
 #include "engine/prefs/Prefs.h"
+#include "layout/Localised.h"
 #include "layout/OutcomeParts.h"
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
@@ -18,7 +19,7 @@ ui::Text& figure(GameObject& content, const std::string& name, const std::string
   ui::place(box, ui::kTop, {330, 280}, {left, 230});
   ui::addImage(box, palette::kPanelEdge, 40).raycastTarget = false;
   widgets::icon(box, "Icon", sprite, ui::kTop, {70, 70}, {0, 24});
-  widgets::label(box, "Caption", caption, 36, ui::kTop, {300, 50}, {0, 100}, palette::kMuted);
+  widgets::localised(widgets::label(box, "Caption", caption, 36, ui::kTop, {300, 50}, {0, 100}, palette::kMuted));
   return widgets::label(box, "Value", "0", 84, ui::kBottom, {300, 110}, {0, -20});
 }
 
@@ -61,14 +62,14 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   ui::addImage(confirm, palette::kPanel, 48);
   widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 120}, {0, 260});
   Ref<GameObject> confirmation(confirm);
-  outcome::textButton(confirm, "Yes", "Yes", palette::kGreen, ui::kBottomLeft, {330, 140}, {60, -80}).onClick =
-      [handler] {
-        if (handler) handler->OnSkip();
-      };
-  outcome::textButton(confirm, "No", "No", palette::kPink, ui::kBottomRight, {330, 140}, {-60, -80}).onClick =
-      [confirmation] {
-        if (confirmation) confirmation->setActive(false);
-      };
+  ui::Button& yes = outcome::textButton(confirm, "Yes", "Yes", palette::kGreen, ui::kBottomLeft, {330, 140}, {60, -80});
+  widgets::localised(yes).onClick = [handler] {
+    if (handler) handler->OnSkip();
+  };
+  ui::Button& no = outcome::textButton(confirm, "No", "No", palette::kPink, ui::kBottomRight, {330, 140}, {-60, -80});
+  widgets::localised(no).onClick = [confirmation] {
+    if (confirmation) confirmation->setActive(false);
+  };
   confirm.setActive(false);
   skipButton.onClick = [handler, confirmation] {
     if (!handler) return;

@@ -61,6 +61,7 @@ void buildApplePopUp(GameObject& hud, UIManager& controller) {
       .add(State("Rise")
                .track(Track::localScale().key(0, {0.5f, 0.5f, 1}).key(0.15f, {1.15f, 1.15f, 1}, Ease::BackOut)
                           .key(0.6f, {1, 1, 1}))
+               .track(Track::localPosition().key(0, {0, 0, 0}).key(0.6f, {0, -110, 0}, Ease::Out))
                .track(Track::alpha().key(0, 1).key(0.35f, 1).key(0.6f, 0, Ease::In)))
       .setDefaultState("Rise");
   popUp.gameObject().setActive(false);

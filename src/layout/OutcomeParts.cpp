@@ -1,6 +1,7 @@
 #include "layout/OutcomeParts.h"
 
 #include "engine/anim/Animator.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
 
@@ -20,7 +21,7 @@ void addPopIn(GameObject& element) {
 GameObject& card(GameObject& canvas, const std::string& name, const std::string& title, Colour titleColour, Vec2 size) {
   GameObject& content = widgets::modal(canvas, name, size);
   addPopIn(content);
-  widgets::label(content, "Title", title, 84, ui::kTop, {size.x - 80, 120}, {0, 50}, titleColour);
+  widgets::localised(widgets::label(content, "Title", title, 84, ui::kTop, {size.x - 80, 120}, {0, 50}, titleColour));
   return content;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/Apple.h"
@@ -45,6 +46,7 @@ SpriteRenderer& addSprite(GameObject& object, std::string sprite, Vec2 size, int
 
 Animator& buildCamera(Scene& scene) {
   GameObject& camera = scene.create("Main Camera");
+  camera.addComponent<Camera>();
   return camera.addComponent<Animator>().add(State("camera").track(Track::localPosition()
                                                                      .key(0, {0, 0, 0})
                                                                      .key(0.04f, {0.09f, -0.06f, 0})

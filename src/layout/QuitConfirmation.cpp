@@ -1,5 +1,6 @@
 // The quit confirmation that the back key toggles: leave the game from the home menu, or leave
 // play for the home menu.
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
@@ -14,18 +15,18 @@ GameObject& buildQuitConfirmation(GameObject& canvas, GameObject& menu) {
   GameObject& panel = *card.parent();
   auto& quit = panel.addComponent<QuitPanel>();
   quit.MenuPanel = menu;
-  widgets::label(card, "Title", "Exit", 84, ui::kTop, {760, 120}, {0, 60}, palette::kYellow);
+  widgets::localised(widgets::label(card, "Title", "Exit", 84, ui::kTop, {760, 120}, {0, 60}, palette::kYellow));
   widgets::label(card, "Question", "Leave the game?", 48, ui::kTop, {760, 80}, {0, 200}, palette::kMuted);
 
   Ref<QuitPanel> handler(quit);
   GameObject& yes = ui::create(card, "Yes");
   ui::place(yes, ui::kBottomLeft, {330, 140}, {60, -60});
-  ui::addButton(yes, "Yes", palette::kPink).onClick = [handler] {
+  widgets::localised(ui::addButton(yes, "Yes", palette::kPink)).onClick = [handler] {
     if (handler) handler->OnCLickBack();
   };
   GameObject& no = ui::create(card, "No");
   ui::place(no, ui::kBottomRight, {330, 140}, {-60, -60});
-  ui::addButton(no, "No", palette::kGreen).onClick = [handler] {
+  widgets::localised(ui::addButton(no, "No", palette::kGreen)).onClick = [handler] {
     if (handler) handler->OnClickCancel();
   };
   return panel;

@@ -6,6 +6,7 @@
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/calculation.h"
+#include "localisation/Language.h"
 #include "missions/Mission.h"
 #include "screens/FillTimmer.h"
 #include "screens/FirebaseAuthPhone.h"
@@ -13,7 +14,9 @@
 #include "screens/ScencManager.h"
 #include "screens/UIManager.h"
 #include "screens/loadingPanel.h"
+#include "services/AdManager.h"
 #include "services/Settings.h"
+#include "services/update.h"
 
 namespace tarvelo {
 
@@ -21,6 +24,7 @@ void resetRunState() {
   loadRunSettings();
   calculation::reset();
   Mission::resetRunState();
+  update::resetRunState();
   loadingPanel::started = false;
   loadingPanel::OnAppOpenUpdate = false;
   soundManager::Mute = false;
@@ -35,6 +39,9 @@ void resetRunState() {
   soundManager::Instance = nullptr;
   FirebaseAuthPhone::Instance = nullptr;
   AutoPlayer::Instance = nullptr;
+  Language::Instance = nullptr;
+  AdManager::Instance = nullptr;
+  AdManager::IsInitialized = false;
 }
 
 }  // namespace tarvelo

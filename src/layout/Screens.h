@@ -32,8 +32,28 @@ void buildOutcomePanels(engine::GameObject& canvas, Manager& manager, const Outc
 // The stage select: the stage pages, opened by a Levels control it adds to the home menu, and the
 // stage grid, opened from the pages; both start hidden. Hands back the stage pages.
 engine::GameObject& buildStageSelect(engine::GameObject& canvas, UIManager& controller);
+// The mission controller over the home screen and play: the mission list, opened by a missions
+// control it adds to the home menu, and the done pop-up of a claim; both start hidden.
+void buildMissions(engine::GameObject& canvas, UIManager& controller);
+// The language component and the language drop-down, which the start-up step moves into the
+// settings panel; hands back the drop-down. Localises the home menu's play caption.
+engine::GameObject& buildLanguage(engine::GameObject& canvas, UIManager& controller);
+// The more-games panel, opened by a More games control it adds to the home menu; starts hidden.
+engine::GameObject& buildMoreGames(engine::GameObject& canvas, UIManager& controller);
+// The home menu's share control.
+void buildShareButton(UIManager& controller);
+// The advertising hook object, kept for the whole run by the first scene load.
+void buildAdHooks(engine::Scene& scene);
+// The knife shop, opened by a Shop control it adds to the home menu; starts hidden. Its lock
+// overlays join the result panel's all-knives unlock list.
+void buildKnifeShop(engine::GameObject& canvas, UIManager& controller, Manager& manager);
+// The earn-apples panel, opened by a Gift control it adds to the home menu; starts hidden.
+void buildEarnApples(engine::GameObject& canvas, UIManager& controller);
 // The promotion panel that the outcome panels show, drawn over them; starts hidden.
 engine::GameObject& buildPromotion(engine::GameObject& canvas);
+// The update panel over the other panels (it starts hidden), and the home menu's line with the
+// latest published version.
+void buildUpdatePanel(engine::GameObject& canvas, UIManager& controller);
 // The settings panel with the sound and vibration switches; starts hidden.
 engine::GameObject& buildSettings(engine::GameObject& canvas, soundManager& sounds);
 // The quit confirmation that the back key opens.

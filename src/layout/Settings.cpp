@@ -1,6 +1,7 @@
 // The settings panel: the sound and vibration switches, and the spot where the language
 // selector is put at scene start.
 #include "audio/soundManager.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
@@ -14,7 +15,7 @@ GameObject& settingRow(GameObject& card, const std::string& name, const std::str
   GameObject& row = ui::create(card, name);
   ui::place(row, ui::kTop, {760, 150}, {0, top});
   ui::addImage(row, palette::kPanelEdge, 40).raycastTarget = false;
-  ui::Text& text = widgets::label(row, "Caption", caption, 56, ui::kLeft, {440, 120}, {50, 0});
+  ui::Text& text = widgets::localised(widgets::label(row, "Caption", caption, 56, ui::kLeft, {440, 120}, {50, 0}));
   text.align = ui::TextAlign::Left;
   return row;
 }
@@ -34,7 +35,7 @@ GameObject& buildSettings(GameObject& canvas, soundManager& sounds) {
   GameObject& card = widgets::modal(canvas, "SettingsPanel", {880, 1000});
   GameObject& panel = *card.parent();
   panel.addComponent<SettingPanel>();
-  widgets::label(card, "Title", "Setting", 80, ui::kTop, {800, 120}, {0, 50}, palette::kYellow);
+  widgets::localised(widgets::label(card, "Title", "Setting", 80, ui::kTop, {800, 120}, {0, 50}, palette::kYellow));
 
   Ref<soundManager> soundSwitches(sounds);
   GameObject& soundRow = settingRow(card, "SoundRow", "Sound", 220);
@@ -66,7 +67,7 @@ GameObject& buildSettings(GameObject& canvas, soundManager& sounds) {
   Ref<GameObject> self(panel);
   GameObject& back = ui::create(card, "Back");
   ui::place(back, ui::kBottom, {420, 140}, {0, -60});
-  ui::addButton(back, "Back", palette::kPink).onClick = [self] {
+  widgets::localised(ui::addButton(back, "Back", palette::kPink)).onClick = [self] {
     if (self) self->setActive(false);
   };
   return panel;

@@ -1,14 +1,46 @@
 #pragma once
-// The mission chain's run of apples: how many tiles consecutive throws have collected, and
-// whether the current throw has touched one yet. Throws and pick-ups feed it.
+// The mission controller: the chain of nine missions, whose whole state is the stored event
+// number. Every frame it checks the current mission against the stored keys and the apple run,
+// moves the chain on, and pays each tile's claim through the done pop-up. Throws and pick-ups
+// feed the apple run (KnifeContinuity, IsTouchOnAppleLast).
+#include <vector>
 
-class Mission {
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+class MissionDonePanel;
+
+class Mission : public engine::Behaviour<Mission> {
  public:
+  static inline engine::Ref<Mission> Instance;
   static inline int KnifeContinuity = 0;
   static inline bool IsTouchOnAppleLast = false;
+  static inline bool AdwatchDone = false;  // the current claim has been earned
+  static inline bool MissionAd = false;
 
-  static void resetRunState() {
-    KnifeContinuity = 0;
-    IsTouchOnAppleLast = false;
-  }
+  std::vector<engine::Ref<engine::GameObject>> Tic;  // one tick per event, shown once it is done
+  engine::Ref<engine::ui::Text> Reward;               // its text sets what every claim pays
+  engine::Ref<::MissionDonePanel> MissionDonePanel;
+  engine::Ref<engine::GameObject> DonePopUp;
+
+  static void resetRunState();
+
+  void awake() override;
+  void onEnable() override;
+  void update() override;
+
+  // The tiles' claim buttons: the press itself earns the claim, whichever tile's button it was.
+  void ONclickAdMission(engine::ui::Button& AdButton);
+  void OnDone2x();
+
+ private:
+  void checkEvents();
+  void pass();
+  void claim();
+  void refreshList();
+  void showTicks();
 };

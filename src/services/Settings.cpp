@@ -37,13 +37,18 @@ std::string shown(const fs::path& file) {
   return "settings file \"" + name + "\"";
 }
 
-// The file's JSON object; nothing (after one log line, unless an override file is simply
+// Who asked for a settings file decides how much its absence matters: the game's own defaults
+// must be there, a file named on the command line was meant to be, a player's file is optional.
+enum class Source { Defaults, CommandLine, Player };
+
+// The file's JSON object; nothing (after one log line, unless a player's file is simply
 // absent) when there is none to read.
-std::optional<json> readObject(const fs::path& file, bool isDefaults) {
+std::optional<json> readObject(const fs::path& file, Source source) {
   std::error_code failure;
   const fs::file_status status = fs::status(file, failure);
   if (status.type() == fs::file_type::not_found) {
-    if (isDefaults) engine::Log::error(shown(file) + " is missing; the game has no links to open");
+    if (source == Source::Defaults) engine::Log::error(shown(file) + " is missing; the game has no links to open");
+    if (source == Source::CommandLine) engine::Log::warning(shown(file) + " is missing; the other settings are used");
     return std::nullopt;
   }
   if (failure) {
@@ -75,8 +80,8 @@ std::optional<json> readObject(const fs::path& file, bool isDefaults) {
   return std::nullopt;
 }
 
-void layOver(Settings& settings, const fs::path& file, bool isDefaults) {
-  const std::optional<json> document = readObject(file, isDefaults);
+void layOver(Settings& settings, const fs::path& file, Source source) {
+  const std::optional<json> document = readObject(file, source);
   if (!document) return;
   for (const SettingsMember& member : settingsMembers()) {
     const auto found = document->find(member.name);
@@ -100,9 +105,9 @@ const Settings& Settings::current() { return runSettings(); }
 Settings loadSettings(const fs::path& defaultsFile, const std::optional<fs::path>& userFile,
                       const std::optional<fs::path>& explicitFile) {
   Settings settings;
-  layOver(settings, defaultsFile, true);
-  if (userFile) layOver(settings, *userFile, false);
-  if (explicitFile) layOver(settings, *explicitFile, false);
+  layOver(settings, defaultsFile, Source::Defaults);
+  if (userFile) layOver(settings, *userFile, Source::Player);
+  if (explicitFile) layOver(settings, *explicitFile, Source::CommandLine);
   return settings;
 }
 

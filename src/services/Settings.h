@@ -20,7 +20,22 @@ struct Promotion {
 struct Settings {
   std::string storeLink;  // the app's store page
   std::string packageId;  // the app's package identifier, such as com.example.tarvelo
+  std::string facebookLink;   // the game's Facebook page, first reward of the earn-apples panel
+  std::string instagramLink;  // the game's Instagram account
+  std::string youtubeLink;    // the game's YouTube channel
   std::vector<Promotion> promotions;
+  std::string updateHost;  // an https origin; the update check reads /Update_Available.json there
+  float updateConnectSeconds = 5;   // the update check's time to connect
+  float updateTimeoutSeconds = 10;  // and its time in all
+  // The pages of the more-games panel's eight games.
+  std::string moreGame1;
+  std::string moreGame2;
+  std::string moreGame3;
+  std::string moreGame4;
+  std::string moreGame5;
+  std::string moreGame6;
+  std::string moreGame7;
+  std::string moreGame8;
 
   bool operator==(const Settings&) const = default;
 

@@ -57,6 +57,29 @@ Reader checkedText(std::string Settings::*field, bool (*valid)(std::string_view)
 
 Reader link(std::string Settings::*field) { return checkedText(field, isHttpsLink, "an https link"); }
 
+// Scheme, host and port only: the update check finds its document at the root.
+bool isHttpsOrigin(std::string_view text) {
+  if (!isHttpsLink(text)) return false;
+  std::string_view rest = text.substr(std::string_view("https://").size());
+  if (rest.ends_with('/')) rest.remove_suffix(1);
+  return !rest.empty() && rest.find_first_of("/?#") == std::string_view::npos;
+}
+
+Reader origin(std::string Settings::*field) {
+  return checkedText(field, isHttpsOrigin, "an https address without a path, such as https://example.com");
+}
+
+Reader seconds(float Settings::*field) {
+  return [field](const json& value, Settings& into) -> std::string {
+    constexpr double kLeast = 0.1, kMost = 60;
+    if (!value.is_number()) return "it is not a number";
+    const double given = value.get<double>();
+    if (!(given >= kLeast && given <= kMost)) return "it is not between 0.1 and 60 seconds";
+    into.*field = static_cast<float>(given);
+    return {};
+  };
+}
+
 Reader packageName(std::string Settings::*field) {
   return checkedText(field, isPackageName, "a Java package name such as com.studio.game");
 }
@@ -95,7 +118,21 @@ const std::vector<SettingsMember>& settingsMembers() {
   static const std::vector<SettingsMember> members = {
       {"storeLink", link(&Settings::storeLink)},
       {"packageId", packageName(&Settings::packageId)},
+      {"facebookLink", link(&Settings::facebookLink)},
+      {"instagramLink", link(&Settings::instagramLink)},
+      {"youtubeLink", link(&Settings::youtubeLink)},
       {"promotions", promotionList(&Settings::promotions)},
+      {"updateHost", origin(&Settings::updateHost)},
+      {"updateConnectSeconds", seconds(&Settings::updateConnectSeconds)},
+      {"updateTimeoutSeconds", seconds(&Settings::updateTimeoutSeconds)},
+      {"moreGame1", link(&Settings::moreGame1)},
+      {"moreGame2", link(&Settings::moreGame2)},
+      {"moreGame3", link(&Settings::moreGame3)},
+      {"moreGame4", link(&Settings::moreGame4)},
+      {"moreGame5", link(&Settings::moreGame5)},
+      {"moreGame6", link(&Settings::moreGame6)},
+      {"moreGame7", link(&Settings::moreGame7)},
+      {"moreGame8", link(&Settings::moreGame8)},
   };
   return members;
 }

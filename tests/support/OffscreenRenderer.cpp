@@ -26,7 +26,8 @@ Picture::Picture(engine::SurfacePtr surface, engine::CanvasViewport viewport)
 Pixel Picture::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height())
     throw std::out_of_range("pixel " + std::to_string(x) + "," + std::to_string(y) + " is outside the picture");
-  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  const auto* row =
+      static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   std::uint32_t argb = 0;
   std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof argb);
   return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)};

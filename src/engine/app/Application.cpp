@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
@@ -44,6 +45,7 @@ Application::Application(Options options, Game game)
 
 Application::~Application() {
   scene_.reset();
+  http_.reset();
   Prefs::uninstall();
   physics_.reset();
   renderer_.reset();
@@ -77,6 +79,8 @@ bool Application::start(StartFailure& failure) {
     renderer_->setOverlay(ui::drawCanvas);
   }
   physics_ = std::make_unique<PhysicsWorld>();
+  http_ = std::make_unique<HttpClient>(options_.headless ? HttpClient::Reach::ThisMachine
+                                                          : HttpClient::Reach::Anywhere);
   audio_ = std::make_unique<Audio>(options_.headless ? Audio::Output::Recording : Audio::Output::Device);
   scene_ = std::make_unique<Scene>();
   scene_->setLayout(game_.layout);
@@ -109,9 +113,11 @@ void Application::setFocus(bool focused) {
 void Application::frame(float seconds) {
   Time::beginFrame(seconds);
 
-  // 1. Platform events: keys and pointer presses of this frame, focus, quit.
+  // 1. Platform events: keys and pointer presses of this frame, focus, quit; network transfers
+  // move on and hand over those that ended.
   if (window_) pollWindowEvents();
   Input::beginFrame();
+  http_->poll();
 
   // 2. Physics steps on scaled time.
   scene_->runPendingStarts();

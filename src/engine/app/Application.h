@@ -11,6 +11,7 @@
 namespace engine {
 
 class Audio;
+class HttpClient;
 class PhysicsWorld;
 class PreferenceStore;
 class Renderer;
@@ -50,6 +51,8 @@ class Application {
   // The renderer while the run draws (null in headless runs without a screenshot); the UI
   // registers its overlay on it.
   Renderer* renderer() const { return renderer_.get(); }
+  // The run's HTTPS client, polled by every frame (null before start()).
+  HttpClient* http() const { return http_.get(); }
 
   // The running application, for platform services that components call.
   static Application* current();
@@ -66,6 +69,7 @@ class Application {
   std::unique_ptr<Renderer> renderer_;  // draws with the window's renderer: closed before the window
   std::unique_ptr<Audio> audio_;  // outlives the scene: sources stop their sounds as they go
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the scene: its bodies leave it as they go
+  std::unique_ptr<HttpClient> http_;  // outlives the scene: requests left running end with it
   std::unique_ptr<Scene> scene_;
   double physicsClock_ = 0.0;
   bool quitRequested_ = false;

@@ -1,11 +1,14 @@
 #include "engine/app/Window.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
 // Small enough for any desktop, big enough that the letterboxed canvas stays usable.
 constexpr int kMinimumWidth = 180;
 constexpr int kMinimumHeight = 320;
+constexpr Uint64 kPacedFramesPerSecond = 60;
 
 bool startVideo(WindowKind kind, std::string& error) {
   if (kind == WindowKind::Offscreen) {
@@ -19,9 +22,10 @@ bool startVideo(WindowKind kind, std::string& error) {
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (kind == WindowKind::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) {
+    const std::string reason = SDL_GetError();
     error = kind == WindowKind::Offscreen
-                ? std::string("offscreen drawing is not available (") + SDL_GetError() + ")"
-                : std::string("no display is available (") + SDL_GetError() + "); run with --headless to play without a window";
+                ? "offscreen drawing is not available (" + reason + ")"
+                : "no display is available (" + reason + "); run with --headless to play without a window";
     return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -55,7 +59,8 @@ SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind) {
 std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, std::string& error) {
   if (!startVideo(kind, error)) return nullptr;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  SDL_Window* window = SDL_CreateWindow("Tarvelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  SDL_Window* window =
+      SDL_CreateWindow("Tarvelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     error = std::string("the window could not be opened (") + SDL_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -69,7 +74,15 @@ std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, std
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, renderer));
+  SDL_RendererInfo info;
+  bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+  bool vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::debug(std::string("drawing with SDL's ") + (known ? info.name : "unknown") + " renderer");
+  // SDL's software renderer reports vsync whether or not anything waits for the display.
+  bool software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Offscreen frames are for screenshots: as fast as they come.
+  bool paced = kind == WindowKind::Display && (software || !vsync);
+  return std::unique_ptr<Window>(new Window(window, renderer, paced));
 }
 
 Window::~Window() {
@@ -83,7 +96,17 @@ void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::present() { SDL_RenderPresent(renderer_); }
+void Window::present() {
+  SDL_RenderPresent(renderer_);
+  if (!paced_) return;
+  // Without vsync (the software fallback) the frame loop would spin a core at hundreds of frames
+  // a second; it waits out the rest of a 60 Hz frame instead.
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 due = lastPresent_ + frequency / kPacedFramesPerSecond;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (lastPresent_ != 0 && now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+  lastPresent_ = SDL_GetPerformanceCounter();
+}
 
 WindowSize Window::size() const {
   WindowSize size;

@@ -34,9 +34,12 @@ class Window {
   std::optional<Vec2> canvasPress(const SDL_Event& event) const;
 
  private:
-  Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  Window(SDL_Window* window, SDL_Renderer* renderer, bool paced)
+      : window_(window), renderer_(renderer), paced_(paced) {}
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool paced_;  // presents wait for the next 60 Hz frame: no vsync is known to do it
+  Uint64 lastPresent_ = 0;
 };
 
 }  // namespace engine

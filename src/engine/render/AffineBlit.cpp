@@ -20,7 +20,7 @@ void narrow(double start, double step, double limit, int& first, int& last) {
   }
   double enter = (0 - start) / step - 0.5, leave = (limit - start) / step - 0.5;
   if (step < 0) std::swap(enter, leave);
-  // A pixel or so more on each side: the texel test in the loop has the last word.
+  // A pixel or so more on each side: the exact test on texels trims the run afterwards.
   first = std::max(first, static_cast<int>(std::max(std::floor(enter), -1e9)));
   last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
 }
@@ -35,9 +35,9 @@ class Blend {
         green_(divide255(tint.g * alpha_)),
         blue_(divide255(tint.b * alpha_)) {}
 
-  // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
   bool plain() const { return plain_; }
 
+  // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
   [[gnu::always_inline]] void onto(std::uint32_t& pixel, std::uint32_t texel) const {
     const std::uint32_t alpha = texel >> 24;
     if (alpha == 0) return;
@@ -78,14 +78,19 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   // Pixels to texels: the inverse of the unit map, then the unit square onto the raster, y flipped.
   for (float entry : {unitToPixels.a, unitToPixels.b, unitToPixels.c, unitToPixels.d, unitToPixels.tx, unitToPixels.ty})
     if (!std::isfinite(entry)) return;
-  double determinant = static_cast<double>(unitToPixels.a) * unitToPixels.d - static_cast<double>(unitToPixels.b) * unitToPixels.c;
+  const double a = unitToPixels.a, b = unitToPixels.b, c = unitToPixels.c, d = unitToPixels.d;
+  const double determinant = a * d - b * c;
   if (!(std::abs(determinant) > 1e-12)) return;
-  const double ia = unitToPixels.d / determinant, ib = -unitToPixels.b / determinant;
-  const double ic = -unitToPixels.c / determinant, id = unitToPixels.a / determinant;
-  const double itx = -(ia * unitToPixels.tx + ic * unitToPixels.ty), ity = -(ib * unitToPixels.tx + id * unitToPixels.ty);
+  const double ia = d / determinant, ib = -b / determinant, ic = -c / determinant, id = a / determinant;
+  const double itx = -(ia * unitToPixels.tx + ic * unitToPixels.ty);
+  const double ity = -(ib * unitToPixels.tx + id * unitToPixels.ty);
   // texel u = (local x + 0.5) * width, v = (0.5 - local y) * height
   const double uPerX = ia * width, uPerY = ic * width, uAt0 = (itx + 0.5) * width;
   const double vPerX = -ib * height, vPerY = -id * height, vAt0 = (0.5 - ity) * height;
+  // A raster squeezed below a millionth of a pixel per texel shows nothing, and its steps would
+  // not fit the fixed-point numbers below.
+  constexpr double kMaxTexelsPerPixel = 1 << 20;
+  if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return;
 
   // Rows and columns the quad can reach, inside the clip and the target.
   Vec2 corners[4] = {unitToPixels.apply({-0.5f, -0.5f}), unitToPixels.apply({0.5f, -0.5f}),

@@ -63,8 +63,8 @@ void ParticleSystem::draw(WorldPainter& painter) const {
   if (live_.particles.empty() || sprite.empty()) return;
   Vec2 natural = painter.sprites().naturalSize(sprite);
   float aspect = natural.x / natural.y;
-  // One texture for the whole burst, at its largest size: particles that shrink or grow do
-  // not ask for a raster of every size on the way.
+  // One raster for the whole burst, at its largest size: particles that shrink or grow do not
+  // ask for a raster of every size on the way.
   float largest = std::max(std::abs(startSize), std::abs(endSize));
   float pixels = std::ceil(std::min(largest * WorldPainter::pixelSize(painter.worldToWindow()).y, 1e5f));
   if (!(pixels >= 1)) return;

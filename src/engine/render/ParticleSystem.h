@@ -26,7 +26,8 @@ class ParticleSystem : public Behaviour<ParticleSystem>, public WorldDrawable {
   float spread = 360;          // degrees: the burst fans out over this angle around `direction`
   Range lifetime{0.5f, 1.0f};  // seconds
   float gravity = 0;           // world units per second squared, pulling toward -y
-  float startSize = 0.2f;      // world units high (the sprite's proportions give the width), changing evenly to endSize over a lifetime
+  // World units high (the sprite's proportions give the width), changing evenly over a lifetime.
+  float startSize = 0.2f;
   float endSize = 0;
   Colour startColour;  // changing evenly to endColour over a lifetime
   Colour endColour{1, 1, 1, 0};

@@ -15,7 +15,8 @@ std::optional<Vec2> canvasPress(const SDL_Event& event, const WindowSize& window
     pixel = {static_cast<float>(event.button.x) * perPointX, static_cast<float>(event.button.y) * perPointY};
   } else if (event.type == SDL_FINGERDOWN) {
     // Touches come as fractions of the window.
-    pixel = {event.tfinger.x * static_cast<float>(window.pixelsWide), event.tfinger.y * static_cast<float>(window.pixelsHigh)};
+    pixel = {event.tfinger.x * static_cast<float>(window.pixelsWide),
+             event.tfinger.y * static_cast<float>(window.pixelsHigh)};
   } else {
     return std::nullopt;
   }

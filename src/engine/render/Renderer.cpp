@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WorldDrawable.h"
 
@@ -62,7 +64,9 @@ void Renderer::draw(Scene& scene) {
   SDL_RenderSetClipRect(renderer_, &canvas);
 
   collect(scene);
-  painter_.begin(viewport_, canvas, kCanvasColour);
+  std::vector<Camera*> cameras = scene.findAll<Camera>();
+  Vec2 viewCentre = cameras.empty() ? Vec2{} : cameras.front()->gameObject().position().xy();
+  painter_.begin(viewport_, canvas, kCanvasColour, viewCentre);
   for (const Queued& queued : queue_) queued.drawable->draw(painter_);
   painter_.end();
 

@@ -29,9 +29,12 @@ std::string quoted(const std::filesystem::path& path) { return "\"" + path.strin
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer_(renderer), folder_(std::move(folder)), maxLongSide_(kMaxLongSide), previous_(currentLibrary) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-    maxLongSide_ = std::min({maxLongSide_, info.max_texture_width, info.max_texture_height});
-  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (info.max_texture_width > 0 && info.max_texture_height > 0)
+      maxLongSide_ = std::min({maxLongSide_, info.max_texture_width, info.max_texture_height});
+    // The software renderer's world is drawn from the rasters' own pixels (see WorldPainter).
+    keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   std::error_code failure;
   if (!std::filesystem::is_directory(folder_, failure))
     Log::error("there is no sprite folder " + quoted(folder_) + "; set TARVELO_ASSETS to the game's assets folder");
@@ -65,8 +68,9 @@ Vec2 SpriteLibrary::naturalSize(const std::string& name) { return sprite(name).n
 SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int pixelHeight) {
   Sprite& entry = sprite(name);
   if (!entry.readable) return missingRaster();
-  float scale = std::max(static_cast<float>(pixelWidth) / entry.natural.x, static_cast<float>(pixelHeight) / entry.natural.y);
-  float longest = std::min(std::ceil(scale * std::max(entry.natural.x, entry.natural.y)), static_cast<float>(maxLongSide_));
+  const Vec2 natural = entry.natural;
+  float scale = std::max(static_cast<float>(pixelWidth) / natural.x, static_cast<float>(pixelHeight) / natural.y);
+  float longest = std::min(std::ceil(scale * std::max(natural.x, natural.y)), static_cast<float>(maxLongSide_));
   int longSide = std::min(rasterLongSide(static_cast<int>(longest)), maxLongSide_);
   for (SizedRaster& sized : entry.sizes) {
     if (sized.longSide != longSide) continue;
@@ -166,8 +170,8 @@ void SpriteLibrary::endFrame() {
   for (auto& [name, entry] : sprites_) {
     std::vector<SizedRaster>& sizes = entry.sizes;
     while (sizes.size() > kSizesKeptPerSprite) {
-      auto oldest = std::min_element(sizes.begin(), sizes.end(),
-                                     [](const SizedRaster& a, const SizedRaster& b) { return a.lastFrame < b.lastFrame; });
+      auto older = [](const SizedRaster& a, const SizedRaster& b) { return a.lastFrame < b.lastFrame; };
+      auto oldest = std::min_element(sizes.begin(), sizes.end(), older);
       // Every size drawn this frame stays: a sprite seen at many sizes at once would otherwise
       // rasterise again every frame.
       if (oldest->lastFrame == frame_) break;

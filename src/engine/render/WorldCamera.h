@@ -10,7 +10,7 @@ constexpr float kUnitsHigh = 10.0f;
 constexpr float kCanvasUnitsPerWorldUnit = CanvasViewport::kCanvasHeight / kUnitsHigh;
 
 constexpr Affine2 worldToCanvas() {
-  return {kCanvasUnitsPerWorldUnit,        0, 0, -kCanvasUnitsPerWorldUnit, CanvasViewport::kCanvasWidth / 2,
+  return {kCanvasUnitsPerWorldUnit, 0, 0, -kCanvasUnitsPerWorldUnit, CanvasViewport::kCanvasWidth / 2,
           CanvasViewport::kCanvasHeight / 2};
 }
 constexpr Vec2 toCanvas(Vec2 world) {

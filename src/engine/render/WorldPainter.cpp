@@ -43,9 +43,10 @@ SDL_Surface* WorldPainter::directTarget() const {
   return argb && surface->w == width && surface->h == height ? surface : nullptr;
 }
 
-void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background) {
+void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background, Vec2 viewCentre) {
   Affine2 canvasToWindow{viewport.scale, 0, 0, viewport.scale, viewport.left, viewport.top};
-  worldToWindow_ = canvasToWindow * WorldCamera::worldToCanvas();
+  Affine2 fromView{1, 0, 0, 1, -viewCentre.x, -viewCentre.y};
+  worldToWindow_ = canvasToWindow * WorldCamera::worldToCanvas() * fromView;
   canvas_ = {viewport.left, viewport.top, CanvasViewport::kCanvasWidth * viewport.scale,
              CanvasViewport::kCanvasHeight * viewport.scale};
   clip_ = clip;
@@ -85,7 +86,8 @@ void WorldPainter::drawDirect(int firstRow, int lastRow) const {
       std::fill(pixels + band.x, pixels + band.x + band.w, fill);
     }
   }
-  for (const DirectQuad& quad : directQuads_) blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, band);
+  for (const DirectQuad& quad : directQuads_)
+    blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, band);
 }
 
 void WorldPainter::end() {

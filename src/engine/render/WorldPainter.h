@@ -26,7 +26,8 @@ class WorldPainter {
 
   // Starts the world of a frame drawn into `viewport` and kept inside `clip` (window pixels),
   // on a canvas of `background` over what SDL has drawn so far.
-  void begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background);
+  // `viewCentre` is the world point drawn at the canvas's centre.
+  void begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background, Vec2 viewCentre = {});
   // Ends it: everything queued is drawn before SDL draws anything else.
   void end();
 

@@ -19,6 +19,8 @@ Text& addLabel(GameObject& element, std::string text, float fontSize, Margins ma
   stretch(label, margins);
   Text& caption = addText(label, std::move(text), fontSize);
   caption.bold = true;
+  // A label is one line; a longer caption (another language, a bigger number) is drawn smaller.
+  caption.wrap = false;
   return caption;
 }
 

@@ -19,6 +19,7 @@ class Text : public Behaviour<Text>, public Tintable {
   TextAlign align = TextAlign::Centre;
   bool wrap = true;  // break lines at spaces to fit the rect's width
   bool bold = false;
+  bool shrinkToFit = true;  // a single line (wrap off) wider than the rect is drawn smaller
   bool raycastTarget = false;
 
   Text() = default;
@@ -27,7 +28,7 @@ class Text : public Behaviour<Text>, public Tintable {
   Colour colour() const override { return colour_; }
   void setColour(Colour colour) override { colour_ = colour; }
 
-  void draw(const DrawContext& context) { texture_.draw(context, {text, fontSize, align, wrap, bold}, colour_); }
+  void draw(const DrawContext& context) { texture_.draw(context, {text, fontSize, align, wrap, bold, shrinkToFit}, colour_); }
 
  private:
   Colour colour_;

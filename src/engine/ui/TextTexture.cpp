@@ -31,13 +31,19 @@ void TextTexture::release() {
   width_ = height_ = 0;
 }
 
-SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look) {
-  if (renderer == renderer_ && look_ == look) return texture_;
+SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look, int maxWidth) {
+  if (renderer == renderer_ && look_ == look && maxWidth_ == maxWidth) return texture_;
   release();
   renderer_ = renderer;
   look_ = look;
+  maxWidth_ = maxWidth;
   SurfacePtr surface = rasteriseText(look);
   if (!surface) return nullptr;
+  if (maxWidth > 0 && surface->w > maxWidth) {
+    TextLook smaller = look;
+    smaller.pixelSize = std::max(1, look.pixelSize * maxWidth / surface->w);
+    if (SurfacePtr fitted = rasteriseText(smaller)) surface = std::move(fitted);
+  }
   texture_ = SDL_CreateTextureFromSurface(renderer, surface.get());
   if (!texture_) {
     Log::error("the text \"" + look.text + "\" did not become a texture: " + SDL_GetError());
@@ -57,7 +63,8 @@ void TextTexture::draw(const DrawContext& context, const TextRun& run, Colour co
   float pixelsPerUnit = context.viewport.scale;
   TextLook look{run.text, wholePixels(run.fontSize * pixelsPerUnit),
                 run.wrap ? std::max(1, wholePixels(context.local.width * pixelsPerUnit)) : 0, run.bold, run.align};
-  SDL_Texture* drawn = texture(context.renderer, look);
+  int maxWidth = run.shrinkToFit && !run.wrap ? wholePixels(context.local.width * pixelsPerUnit) : 0;
+  SDL_Texture* drawn = texture(context.renderer, look, maxWidth);
   if (!drawn) return;
 
   Vec2 size{static_cast<float>(width_) / pixelsPerUnit, static_cast<float>(height_) / pixelsPerUnit};

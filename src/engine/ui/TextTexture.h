@@ -21,6 +21,7 @@ struct TextRun {
   TextAlign align = TextAlign::Centre;
   bool wrap = true;  // break lines to fit the rect's width
   bool bold = false;
+  bool shrinkToFit = true;  // a single line wider than the rect is drawn smaller to fit it
 };
 
 class TextTexture {
@@ -34,14 +35,16 @@ class TextTexture {
   void draw(const DrawContext& context, const TextRun& run, Colour colour);
 
  private:
-  // The texture of this look on this renderer; null when it cannot be drawn (said once a look).
-  SDL_Texture* texture(SDL_Renderer* renderer, const TextLook& look);
+  // The texture of this look on this renderer, smaller when it is wider than maxWidth pixels (0:
+  // any width); null when it cannot be drawn (said once a look).
+  SDL_Texture* texture(SDL_Renderer* renderer, const TextLook& look, int maxWidth);
   void release();
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
-  std::optional<TextLook> look_;
+  std::optional<TextLook> look_;  // as asked for, before any shrinking
+  int maxWidth_ = 0;
 };
 
 }  // namespace engine::ui

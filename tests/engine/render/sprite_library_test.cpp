@@ -59,7 +59,8 @@ TEST(SpriteLibrary, MissingAndBrokenSpritesDrawMagentaAndAreReportedOnceEach) {
     float x;
     const char* reason;
   };
-  const Case cases[] = {{"Nowhere", -2, "has no file"}, {"Garbage", 0, "is not an SVG"}, {"Sizeless", 2, "is not an SVG"}};
+  const Case cases[] = {
+      {"Nowhere", -2, "has no file"}, {"Garbage", 0, "is not an SVG"}, {"Sizeless", 2, "is not an SVG"}};
   for (const Case& c : cases) {
     engine::GameObject& object = harness.scene().create(c.name);
     object.transform.localPosition = {c.x, 0, 0};

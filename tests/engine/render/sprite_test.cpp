@@ -3,6 +3,7 @@
 #include "TestSprites.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/Harness.h"
 #include "support/OffscreenRenderer.h"
@@ -219,4 +220,16 @@ TEST_P(SpriteDrawing, TheOverlayDrawsOverTheWorldInsideTheCanvas) {
   EXPECT_EQ(picture.at(10, 400), kBar) << "the overlay is clipped to the canvas too";
   EXPECT_FLOAT_EQ(seen.left, 175);
   EXPECT_FLOAT_EQ(seen.scale, 800 / 1920.0f);
+}
+
+TEST_P(SpriteDrawing, TheCameraCentresTheViewOnItsObject) {
+  place("Square", {1, 0.5f, 0}).setColour(kYellow);
+  GameObject& camera = harness.scene().create("Camera");
+  camera.addComponent<engine::Camera>();
+  camera.transform.localPosition = {1, 0.5f, 0};
+  EXPECT_EQ(draw().at(270, 480), Pixel::of(kYellow)) << "the camera's point is the canvas centre";
+  camera.transform.localPosition = {0, 0, 0};
+  Picture still = draw();
+  EXPECT_EQ(still.at(270, 480), kCanvas);
+  EXPECT_EQ(still.atWorld({1, 0.5f}), Pixel::of(kYellow));
 }

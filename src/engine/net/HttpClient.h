@@ -1,0 +1,50 @@
+#pragma once
+// The run's HTTPS client on libcurl's multi interface: the application moves every transfer on
+// once a frame, as far as it goes without waiting. Only https, certificates checked, no
+// redirects followed, time and body size bounded. TARVELO_CA_FILE, when set, names the only
+// certificate authorities trusted (tests serve from a certificate of their own).
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/Http.h"
+
+namespace engine {
+
+struct HttpTransfer;
+
+class HttpClient {
+ public:
+  // Headless runs (tests, the bot, screenshots) send nothing off this machine, whatever the
+  // settings name: such a request is held back, as if no network answered, until it is dropped.
+  enum class Reach { Anywhere, ThisMachine };
+
+  explicit HttpClient(Reach reach);
+  // Drops what still runs at once: shutting down never waits for a server.
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  HttpRequest get(const std::string& url, const HttpLimits& limits = {});
+  // Sends and receives what can be without blocking, and finishes the transfers that ended.
+  void poll();
+  size_t running() const { return transfers_.size(); }
+  // The addresses held back from leaving this machine, so tests can read what was asked.
+  const std::vector<std::string>& heldBack() const { return heldBack_; }
+
+ private:
+  friend class HttpRequest;
+  void finish(HttpTransfer& transfer, CURLcode result);
+  // Takes a transfer out of libcurl; also how a handle that is dropped stops its request.
+  void release(HttpTransfer& transfer);
+
+  Reach reach_;
+  std::string caFile_;
+  CURLM* multi_ = nullptr;
+  std::vector<std::shared_ptr<HttpTransfer>> transfers_;
+  std::vector<std::string> heldBack_;
+};
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+// The knife shop: the chosen knife shown big over the balance, a tile for every knife of the
+// catalogue with a lock and a price on the locked ones, the buy control of the knife offered,
+// a burst of sparkles on each purchase, and the Shop control of the home menu that opens it.
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "gameplay/Manager.h"
+#include "layout/Localised.h"
+#include "layout/Palette.h"
+#include "layout/Screens.h"
+#include "layout/Widgets.h"
+#include "screens/UIManager.h"
+#include "screens/WinPanel.h"
+#include "shop/BuyPanel.h"
+#include "shop/LockedButton.h"
+#include "shop/ShopLabels.h"
+
+using namespace engine;
+using anim::Ease;
+using anim::State;
+using anim::Track;
+
+namespace {
+
+// The knives bought with apples, cheapest first; every other knife of the catalogue is free
+// from the start, "Knife_13" (the default) and the special "Knife_2" and "Knife_11" among them.
+// An overlay's name is its knife's unlock key in the players' stores: never rename one.
+struct LockedKnife {
+  std::string_view sprite;
+  const char* unlockKey;
+  int price;  // apples
+};
+constexpr std::array kLockedKnives = {
+    LockedKnife{"Knife_4", "KnifeUnlock_4", 50},    LockedKnife{"Knife_5", "KnifeUnlock_5", 80},
+    LockedKnife{"Knife_6", "KnifeUnlock_6", 120},   LockedKnife{"Knife_8", "KnifeUnlock_8", 160},
+    LockedKnife{"Knife_9", "KnifeUnlock_9", 200},   LockedKnife{"Knife_10", "KnifeUnlock_10", 250},
+    LockedKnife{"Knife_12", "KnifeUnlock_12", 300}, LockedKnife{"Knife_14", "KnifeUnlock_14", 350},
+    LockedKnife{"Knife_15", "KnifeUnlock_15", 420}, LockedKnife{"Knife_16", "KnifeUnlock_16", 500},
+};
+
+const LockedKnife* lockOf(const std::string& sprite) {
+  for (const LockedKnife& knife : kLockedKnives)
+    if (knife.sprite == sprite) return &knife;
+  return nullptr;
+}
+
+constexpr int kColumns = 4, kRows = 4;
+constexpr Vec2 kTile{220, 262};
+constexpr Vec2 kTilePitch{240, 282};
+constexpr float kGridTop = 600;
+constexpr float kShowcaseTop = 165, kShowcaseHeight = 390;
+constexpr float kShowcaseCentre = kShowcaseTop + kShowcaseHeight / 2;
+constexpr float kTileRadius = 36;
+constexpr Colour kLockShade = Colour::rgb(0x08, 0x0a, 0x14, 0x9c);
+constexpr Colour kFrame = palette::kYellow;
+
+// What the buy control shows of the knife on offer; the overlays fill it in as they offer.
+struct OfferView {
+  Ref<ui::Image> knife;
+  Ref<ui::Text> price;
+};
+
+void buildTopRow(GameObject& shop) {
+  Ref<GameObject> self(shop);
+  widgets::iconButton(shop, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopLeft, 110, {40, 35}).onClick = [self] {
+    if (self) self->setActive(false);
+  };
+  widgets::localised(widgets::label(shop, "Title", "Shop", 84, ui::kTop, {500, 120}, {0, 30}, palette::kWhite));
+
+  GameObject& balance = ui::create(shop, "Balance");
+  ui::place(balance, ui::kTopRight, {320, 100}, {-30, 40});
+  ui::addImage(balance, palette::kPanel, 50).raycastTarget = false;
+  widgets::icon(balance, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
+  ui::Text& count = widgets::label(balance, "AppleCount", "0", 52, ui::kRight, {210, 90}, {-24, 0});
+  count.align = ui::TextAlign::Right;
+  count.gameObject().addComponent<ShopBalance>();
+}
+
+// The chosen knife lying across a card, turning gently over slow rays.
+void buildShowcase(GameObject& shop, UIManager& controller) {
+  GameObject& card = ui::create(shop, "Showcase");
+  ui::place(card, ui::kTop, {1000, kShowcaseHeight}, {0, kShowcaseTop});
+  ui::addImage(card, palette::kPanel, 48).raycastTarget = false;
+  ui::Image& rays = widgets::icon(card, "Rays", "Rays", ui::kCentre, {380, 380}, {}, Colour{1, 1, 1, 0.55f});
+  rays.gameObject().addComponent<Animator>()
+      .add(State("Spin").track(Track::localRotation().key(0, 0).key(12, 360)).looping())
+      .setDefaultState("Spin");
+  ui::Image& knife = widgets::icon(card, "ChosenKnife", "Knife_13", ui::kCentre, {96, 384});
+  knife.gameObject().addComponent<KnifeShowcase>().Source = controller.MenuKnife;
+  knife.gameObject().addComponent<Animator>()
+      .add(State("Sway")
+               .track(Track::localRotation().key(0, 62).key(2, 74, Ease::InOut).key(4, 62, Ease::InOut))
+               .looping())
+      .setDefaultState("Sway");
+  ui::Text& caption = widgets::label(card, "Caption", "Your knife", 36, ui::kBottomLeft, {300, 60}, {36, -24},
+                                     palette::kMuted);
+  caption.align = ui::TextAlign::Left;
+}
+
+// The tile's face with its knife, handed back. The chosen tile wears a yellow frame and a check
+// badge; both follow the stored choice.
+ui::Image& buildTileFace(GameObject& tile, const std::string& knife) {
+  GameObject& frame = ui::create(tile, "Frame");
+  ui::stretch(frame);
+  ui::addImage(frame, kFrame, kTileRadius).raycastTarget = false;
+  GameObject& face = ui::create(tile, "Face");
+  ui::stretch(face, ui::Margins::all(7));
+  ui::addImage(face, palette::kPanel, kTileRadius - 6).raycastTarget = false;
+  ui::Image& image = widgets::icon(tile, "Knife", knife, ui::kCentre, {56, 216});
+
+  GameObject& badge = ui::create(tile, "Badge");
+  ui::place(badge, ui::kTopRight, {58, 58}, {-12, 12});
+  ui::addImage(badge, palette::kGreen, 29).raycastTarget = false;
+  widgets::icon(badge, "Icon", "Icon_Check", ui::kCentre, {40, 40});
+
+  auto& marks = tile.addComponent<ChosenMark>();
+  marks.knife = knife;
+  marks.marks = {frame, badge};
+  return image;
+}
+
+// A locked tile's overlay: a shade with the lock and the price; pressing it offers the knife.
+GameObject& addLockOverlay(GameObject& tile, const LockedKnife& lock, const Ref<BuyPanel>& shop,
+                           const Ref<ui::Image>& knife, const OfferView& offer) {
+  GameObject& overlay = ui::create(tile, lock.unlockKey);
+  ui::stretch(overlay);
+  ui::addImage(overlay, kLockShade, kTileRadius);
+  overlay.addComponent<LockedButton>();
+  widgets::icon(overlay, "Lock", "Icon_Lock", ui::kCentre, {100, 100}, {0, -26});
+
+  GameObject& pill = ui::create(overlay, "PricePill");
+  ui::place(pill, ui::kBottom, {176, 62}, {0, -18});
+  ui::addImage(pill, palette::kPanel, 31).raycastTarget = false;
+  widgets::icon(pill, "Apple", "Icon_Apple", ui::kLeft, {46, 46}, {12, 0});
+  ui::Text& price = widgets::label(pill, "Price", std::to_string(lock.price), 38, ui::kRight, {110, 56}, {-14, 0},
+                                   palette::kYellow);
+  price.align = ui::TextAlign::Right;
+
+  Ref<GameObject> self(overlay);
+  int cost = lock.price;
+  overlay.addComponent<ui::Button>().onClick = [shop, self, knife, offer, cost] {
+    if (!shop || !self || !knife) return;
+    if (offer.knife) offer.knife->sprite = knife->sprite;
+    if (offer.price) offer.price->text = std::to_string(cost);
+    shop->Price(cost);
+    shop->Locked_Button(*self);
+    shop->OnChangeKnife(*knife);
+  };
+  return overlay;
+}
+
+std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::string>& catalogue,
+                                       const Ref<BuyPanel>& handler, const OfferView& offer) {
+  GameObject& grid = ui::create(shop, "Grid");
+  ui::place(grid, ui::kTop, {kTilePitch.x * (kColumns - 1) + kTile.x, kTilePitch.y * (kRows - 1) + kTile.y}, {0, kGridTop});
+  grid.addComponent<Animator>()
+      .add(State("Open").track(
+          Track::localScale().key(0, {0.94f, 0.94f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
+      .setDefaultState("Open");
+
+  std::vector<Ref<GameObject>> overlays;
+  for (size_t slot = 0; slot < catalogue.size(); ++slot) {
+    const std::string& knife = catalogue[slot];
+    GameObject& tile = ui::create(grid, knife);
+    float column = static_cast<float>(slot % kColumns), row = static_cast<float>(slot / kColumns);
+    ui::place(tile, ui::kTopLeft, kTile, {kTilePitch.x * column, kTilePitch.y * row});
+    ui::addImage(tile, palette::kPanelEdge, kTileRadius);
+    Ref<ui::Image> image(buildTileFace(tile, knife));
+    tile.addComponent<ui::Button>().onClick = [handler, image] {
+      if (handler && image) handler->OnSelectKnife(*image);
+    };
+    if (const LockedKnife* lock = lockOf(knife)) overlays.emplace_back(addLockOverlay(tile, *lock, handler, image, offer));
+  }
+  return overlays;
+}
+
+// Shown over the hint when the knife offered is affordable: its picture, Buy and its price.
+GameObject& buildBuyControl(GameObject& shop, const Ref<BuyPanel>& handler, OfferView& offer) {
+  ui::Text& hint = widgets::label(shop, "Hint", "Tap a locked knife to buy it with apples", 40, ui::kBottom,
+                                  {940, 80}, {0, -80}, palette::kMuted);
+  hint.bold = false;
+
+  GameObject& control = ui::create(shop, "BuyButton");
+  ui::place(control, ui::kBottom, {940, 150}, {0, -45});
+  ui::addImage(control, palette::kGreen, 44);
+  control.addComponent<ui::Button>().onClick = [handler] {
+    if (handler) handler->OnCompleteBuy();
+  };
+  ui::Image& knife = widgets::icon(control, "Knife", "Knife_13", ui::kLeft, {36, 150}, {110, 0});
+  knife.gameObject().transform.localEulerAngles.z = 90;
+  ui::Text& caption = widgets::localised(widgets::label(control, "Label", "Buy", 68, ui::kCentre, {300, 120}));
+  caption.gameObject().transform.localPosition = {-20, 0, 0};
+  widgets::icon(control, "Apple", "Icon_Apple", ui::kRight, {72, 72}, {-210, 0});
+  ui::Text& price = widgets::label(control, "Price", "0", 60, ui::kRight, {170, 110}, {-36, 0});
+  price.align = ui::TextAlign::Right;
+  control.addComponent<Animator>()
+      .add(State("PopIn").track(Track::localScale().key(0, {0.7f, 0.7f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
+      .setDefaultState("PopIn");
+  control.setActive(false);
+  offer = {knife, price};
+  return control;
+}
+
+// Sparkles and confetti flying out of the showcase and fading, each time the object is shown.
+GameObject& buildBuyParticles(GameObject& shop) {
+  GameObject& burst = ui::create(shop, "BuyParticles");
+  ui::stretch(burst);
+  constexpr int kPieces = 14;
+  constexpr std::array kColours = {palette::kYellow, palette::kPink, palette::kGreen, palette::kBlue, palette::kOrange,
+                                   palette::kPurple, palette::kWhite};
+  State fly("Burst");
+  for (int piece = 0; piece < kPieces; ++piece) {
+    bool spark = piece % 2 == 0;
+    float size = spark ? 90.0f : 54.0f;
+    std::string name = "Piece" + std::to_string(piece + 1);
+    widgets::icon(burst, name, spark ? "Spark" : "Confetti", ui::kTop, {size, size}, {0, kShowcaseCentre - size / 2},
+                  kColours[static_cast<size_t>(piece) % kColours.size()]);
+    float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(piece) / kPieces;
+    float reach = spark ? 330.0f : 440.0f;
+    Vec3 out{reach * std::cos(angle), reach * 0.6f * std::sin(angle) + 60, 0};
+    fly.track(Track::localPosition(name).key(0, {0, 0, 0}).key(0.9f, out, Ease::Out))
+        .track(Track::localScale(name).key(0, {0.3f, 0.3f, 1}).key(0.2f, {1.2f, 1.2f, 1}, Ease::BackOut)
+                   .key(0.9f, {0.7f, 0.7f, 1}))
+        .track(Track::localRotation(name).key(0, 0).key(0.9f, spark ? 90.0f : 400.0f))
+        .track(Track::alpha(name).key(0, 1).key(0.55f, 1).key(0.9f, 0, Ease::In));
+  }
+  burst.addComponent<Animator>().add(fly).setDefaultState("Burst");
+  burst.setActive(false);
+  return burst;
+}
+
+void addShopButton(GameObject& menu, GameObject& shop) {
+  Ref<GameObject> panel(shop);
+  widgets::iconButton(menu, "Shop", "Icon_Shop", palette::kOrange, ui::kBottomLeft, 130, {60, -250}).onClick =
+      [panel] {
+        if (panel) panel->setActive(true);
+      };
+}
+
+void joinUnlockList(Manager& manager, const std::vector<Ref<GameObject>>& overlays) {
+  WinPanel* results = manager.WinPanel ? manager.WinPanel->getComponent<WinPanel>() : nullptr;
+  if (!results) {
+    Log::warning("knife shop: the result panel is not built yet, so finishing the last stage unlocks no knife");
+    return;
+  }
+  results->KnifeToBeUnlocked.insert(results->KnifeToBeUnlocked.end(), overlays.begin(), overlays.end());
+}
+
+}  // namespace
+
+namespace screens {
+
+void buildKnifeShop(GameObject& canvas, UIManager& controller, Manager& manager) {
+  GameObject& shop = ui::create(canvas, "KnifeShop");
+  ui::stretch(shop);
+  ui::addImage(shop, palette::kNight);
+  auto& panel = shop.addComponent<BuyPanel>();
+  panel.MainKnife = controller.MainKnife;
+  panel.MenuKnife = controller.MenuKnife;
+  panel.TopKnife = controller.TopKnife;
+  Ref<BuyPanel> handler(panel);
+
+  buildTopRow(shop);
+  buildShowcase(shop, controller);
+  OfferView offer;
+  panel.BuyButton = buildBuyControl(shop, handler, offer);
+  joinUnlockList(manager, buildGrid(shop, controller.Knife, handler, offer));
+  panel.BuyParticles = buildBuyParticles(shop);
+  shop.setActive(false);
+
+  if (controller.MenuPanel)
+    addShopButton(*controller.MenuPanel, shop);
+  else
+    Log::warning("knife shop: the home menu is not built yet, so it has no Shop control");
+}
+
+}  // namespace screens

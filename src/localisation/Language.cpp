@@ -1,0 +1,62 @@
+#include "localisation/Language.h"
+
+#include <cctype>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Keys.h"
+#include "localisation/LanguageText.h"
+#include "localisation/PhraseTable.h"
+
+namespace {
+
+// The keys are plain ASCII, so only ASCII letters need folding.
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void lookUp(const Language::PhraseTable& table, engine::ui::Text& text) {
+  auto phrase = table.find(lowerCase(text.text));
+  if (phrase != table.end()) text.text = phrase->second;
+}
+
+}  // namespace
+
+void Language::awake() {
+  Instance = this;
+  Index = engine::Prefs::getInt(Keys::LanguageIndex);
+  for (const PhraseRow& row : phraseRows()) {
+    France.emplace(row.key, row.france);
+    Russian.emplace(row.key, row.russian);
+    Spanish.emplace(row.key, row.spanish);
+    Japnese.emplace(row.key, row.japnese);
+    Indonesian.emplace(row.key, row.indonesian);
+  }
+}
+
+void Language::OnValueChange(int value) {
+  engine::Prefs::setInt(Keys::LanguageIndex, value);
+  Index = value;
+  for (LanguageText* caption : scene().findAll<LanguageText>()) caption->UpdateText();
+}
+
+void Language::LanguageSetup(engine::ui::Text& text) {
+  if (const auto* caption = text.gameObject().getComponent<LanguageText>()) text.text = caption->EnglishText;
+  switch (Index) {
+    case 1: FranceMode(text); break;
+    case 2: RussianMode(text); break;
+    case 3: SpanishMode(text); break;
+    case 4: JapneseMode(text); break;
+    case 5: IndonesianMode(text); break;
+    default: break;
+  }
+}
+
+void Language::FranceMode(engine::ui::Text& text) { lookUp(France, text); }
+void Language::RussianMode(engine::ui::Text& text) { lookUp(Russian, text); }
+void Language::SpanishMode(engine::ui::Text& text) { lookUp(Spanish, text); }
+void Language::JapneseMode(engine::ui::Text& text) { lookUp(Japnese, text); }
+void Language::IndonesianMode(engine::ui::Text& text) { lookUp(Indonesian, text); }

@@ -1,0 +1,112 @@
+#include "missions/Mission.h"
+
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "gameplay/Keys.h"
+#include "missions/MissionDonePanel.h"
+
+using engine::Prefs;
+
+namespace {
+
+constexpr int kFirstEvent = 1;
+constexpr int kStageToReach = 4;
+constexpr int kAppleRun = 4;
+constexpr int kWordLength = 3;
+constexpr int kBallsToCollect = 50;
+
+// One step of the chain: the event it belongs to, what passes it and what passing it does
+// besides moving on. A claim step passes once its claim has been earned, and pays through the
+// done pop-up.
+enum class Kind { Task, Claim };
+struct Step {
+  int event;
+  Kind kind;
+  bool (*condition)();
+  void (*onPassing)();
+};
+
+bool claimEarned() { return Mission::AdwatchDone; }
+bool wordCollected(const char* wordKey) { return Prefs::getInt(wordKey) == kWordLength; }
+void nothingMore() {}
+
+// In the order the chain runs, so that steps whose conditions already hold pass in one frame.
+constexpr Step kSteps[] = {
+    {1, Kind::Task, [] { return Prefs::getInt(Keys::Stage) == kStageToReach; }, nothingMore},
+    {2, Kind::Claim, claimEarned, nothingMore},
+    {3, Kind::Task, [] { return Mission::KnifeContinuity >= kAppleRun; }, [] { Mission::KnifeContinuity = 0; }},
+    {4, Kind::Task, [] { return wordCollected(Keys::AIM); }, nothingMore},
+    {5, Kind::Claim, claimEarned, nothingMore},
+    {6, Kind::Task, [] { return Prefs::getInt(Keys::Ball) >= kBallsToCollect; }, nothingMore},
+    {7, Kind::Task, [] { return wordCollected(Keys::WAR); }, nothingMore},
+    {8, Kind::Task, [] { return wordCollected(Keys::WOW); }, nothingMore},
+    {9, Kind::Claim, claimEarned, nothingMore},
+};
+
+int currentEvent() { return Prefs::getInt(Keys::Event); }
+
+}  // namespace
+
+void Mission::resetRunState() {
+  Instance = nullptr;
+  KnifeContinuity = 0;
+  IsTouchOnAppleLast = false;
+  AdwatchDone = false;
+  MissionAd = false;
+}
+
+void Mission::awake() {
+  Instance = this;
+  if (currentEvent() == 0) Prefs::setInt(Keys::Event, kFirstEvent);
+}
+
+void Mission::onEnable() { showTicks(); }
+
+void Mission::update() { checkEvents(); }
+
+void Mission::checkEvents() {
+  for (const Step& step : kSteps) {
+    if (currentEvent() != step.event || !step.condition()) continue;
+    step.onPassing();
+    if (step.kind == Kind::Claim)
+      claim();
+    else
+      pass();
+  }
+}
+
+void Mission::pass() {
+  Prefs::setInt(Keys::Event, currentEvent() + 1);
+  refreshList();
+}
+
+void Mission::claim() {
+  if (DonePopUp) DonePopUp->setActive(true);
+  MissionAd = false;
+  AdwatchDone = false;
+  pass();
+}
+
+// Showing the list again makes every tile take in the new event number.
+void Mission::refreshList() {
+  if (gameObject().childCount() > 0) {
+    engine::GameObject& list = gameObject().child(0);
+    if (list.activeSelf()) {
+      list.setActive(false);
+      list.setActive(true);
+    }
+  }
+  showTicks();
+}
+
+void Mission::showTicks() {
+  int finished = currentEvent() - 1;
+  for (int i = 0; i < finished && i < static_cast<int>(Tic.size()); ++i)
+    if (Tic[static_cast<size_t>(i)]) Tic[static_cast<size_t>(i)]->setActive(true);
+}
+
+void Mission::ONclickAdMission([[maybe_unused]] engine::ui::Button& AdButton) { AdwatchDone = true; }
+
+void Mission::OnDone2x() {
+  if (MissionDonePanel) MissionDonePanel->ONReward2x();
+}

@@ -1,0 +1,82 @@
+#include "missions/MissionDonePanel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Keys.h"
+#include "missions/Mission.h"
+
+using engine::Prefs;
+
+namespace {
+
+constexpr float kCoinsAfterSeconds = 1;
+constexpr float kCloseAfterDoublingSeconds = 2;
+
+// "+100$" reads 100: leading plus signs and spaces and trailing dollar signs are decoration.
+std::optional<int> amountIn(std::string_view label) {
+  label.remove_prefix(std::min(label.find_first_not_of("+ "), label.size()));
+  while (!label.empty() && label.back() == '$') label.remove_suffix(1);
+  int amount = 0;
+  auto [end, failure] = std::from_chars(label.data(), label.data() + label.size(), amount);
+  if (label.empty() || failure != std::errc() || end != label.data() + label.size()) return std::nullopt;
+  return amount;
+}
+
+}  // namespace
+
+MissionDonePanel::MissionDonePanel() {
+  invokable("TrueActive", &MissionDonePanel::TrueActive);
+  invokable("SetFalse", &MissionDonePanel::SetFalse);
+}
+
+void MissionDonePanel::onEnable() {
+  if (!payReward()) return;
+  invoke("TrueActive", kCoinsAfterSeconds);
+}
+
+void MissionDonePanel::TrueActive() {
+  if (coinPanel) coinPanel->setActive(true);
+  if (x2Button) x2Button->setActive(true);
+}
+
+void MissionDonePanel::ONReward2x() {
+  payReward();
+  if (coinPanel) {
+    coinPanel->setActive(false);
+    coinPanel->setActive(true);
+  }
+  if (x2Button) x2Button->setActive(false);
+  invoke("SetFalse", kCloseAfterDoublingSeconds);
+}
+
+void MissionDonePanel::SetFalse() { gameObject().setActive(false); }
+
+bool MissionDonePanel::payReward() {
+  Mission* missions = Mission::Instance.get();
+  if (!missions || !missions->Reward) {
+    engine::Log::warning("mission reward: there is no reward label, so nothing is paid");
+    return false;
+  }
+  const std::string& label = missions->Reward->text;
+  std::optional<int> amount = amountIn(label);
+  if (!amount) {
+    engine::Log::warning("mission reward: \"" + label + "\" is not an amount of apples, so nothing is paid");
+    return false;
+  }
+  std::int64_t balance = std::int64_t{Prefs::getInt(Keys::Apple)} + *amount;
+  if (balance > std::numeric_limits<std::int32_t>::max() || balance < std::numeric_limits<std::int32_t>::min()) {
+    engine::Log::warning("mission reward: " + std::to_string(*amount) +
+                         " apples would take the balance out of range, so nothing is paid");
+    return false;
+  }
+  Prefs::setInt(Keys::Apple, static_cast<std::int32_t>(balance));
+  return true;
+}

@@ -1,0 +1,69 @@
+#include "shop/BuyPanel.h"
+
+#include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "gameplay/Keys.h"
+#include "screens/UIManager.h"
+
+using engine::Prefs;
+
+namespace {
+constexpr float kBuyControlLingers = 0.6f;  // seconds, so the press and the burst are seen
+}  // namespace
+
+BuyPanel::BuyPanel() { invokable("BuySet", &BuyPanel::BuySet); }
+
+void BuyPanel::awake() {
+  if (BuyParticles) BuyParticles->setPosition(gameObject().position());
+}
+
+void BuyPanel::onEnable() {
+  if (UIManager* screens = UIManager::Instance.get()) screens->QuitPanel = gameObject();
+  setBuyControl(false);
+}
+
+void BuyPanel::Price(int Price) { KnifePrice = Price; }
+
+void BuyPanel::Locked_Button(engine::GameObject& Lock) { LockedButton = Lock; }
+
+void BuyPanel::OnChangeKnife(const engine::ui::Image& Knife) {
+  if (BuyParticles) BuyParticles->setActive(false);
+  if (Prefs::getInt(Keys::Apple) >= KnifePrice) {
+    KnifeSprite = Knife.sprite;
+    setBuyControl(true);
+  } else {
+    setBuyControl(false);
+  }
+}
+
+void BuyPanel::OnCompleteBuy() {
+  // The buy control stays up for a moment after a purchase; a second press in that moment
+  // must not charge again for the knife just bought.
+  if (!LockedButton || Prefs::hasKey(LockedButton->name)) return;
+  Prefs::setInt(LockedButton->name, 0);
+  LockedButton->setActive(false);
+  if (BuyParticles) BuyParticles->setActive(true);
+  showKnife(KnifeSprite);
+  Prefs::setString(Keys::currentKnife, KnifeSprite);
+  Prefs::setInt(Keys::Apple, Prefs::getInt(Keys::Apple) - KnifePrice);
+  invoke("BuySet", kBuyControlLingers);
+}
+
+void BuyPanel::OnSelectKnife(const engine::ui::Image& Knife) {
+  showKnife(Knife.sprite);
+  Prefs::setString(Keys::currentKnife, Knife.sprite);
+  setBuyControl(false);
+}
+
+void BuyPanel::BuySet() { setBuyControl(false); }
+
+void BuyPanel::showKnife(const std::string& sprite) {
+  if (MainKnife) MainKnife->sprite = sprite;
+  if (MenuKnife) MenuKnife->sprite = sprite;
+  if (TopKnife) TopKnife->sprite = sprite;
+}
+
+void BuyPanel::setBuyControl(bool shown) {
+  if (BuyButton) BuyButton->setActive(shown);
+}

@@ -1,0 +1,26 @@
+#include "shop/ShopLabels.h"
+
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/Keys.h"
+
+using engine::Prefs;
+
+void ShopBalance::update() {
+  auto* label = gameObject().getComponent<engine::ui::Text>();
+  if (!label) return;
+  std::string balance = std::to_string(Prefs::getInt(Keys::Apple));
+  if (label->text != balance) label->text = balance;
+}
+
+void KnifeShowcase::update() {
+  auto* image = gameObject().getComponent<engine::ui::Image>();
+  if (image && Source && image->sprite != Source->sprite) image->sprite = Source->sprite;
+}
+
+void ChosenMark::update() {
+  bool chosen = Prefs::getString(Keys::currentKnife) == knife;
+  for (auto& mark : marks)
+    if (mark && mark->activeSelf() != chosen) mark->setActive(chosen);
+}

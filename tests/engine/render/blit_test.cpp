@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/render/AffineBlit.h"
+#include "engine/render/RowBands.h"
+#include "engine/render/Screenshot.h"
+
+using engine::Affine2;
+using engine::SurfacePtr;
+
+namespace {
+
+SurfacePtr surface(int width, int height, Uint32 fill) {
+  SurfacePtr made(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(made.get(), nullptr, fill);
+  return made;
+}
+
+Uint32 at(const SDL_Surface& image, int x, int y) {
+  return static_cast<const Uint32*>(image.pixels)[y * image.pitch / 4 + x];
+}
+
+// The unit square onto the whole of a width x height target, upright.
+Affine2 filling(int width, int height) {
+  return {static_cast<float>(width), 0, 0, -static_cast<float>(height), width / 2.0f, height / 2.0f};
+}
+
+int channel(Uint32 pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xff); }
+
+}  // namespace
+
+TEST(AffineBlit, BlendsPremultipliedTexelsThroughTheTint) {
+  struct Case {
+    const char* what;
+    Uint32 texel;  // straight alpha, before premultiplying
+    SDL_Color tint;
+    Uint32 under, expected;
+  };
+  const Case cases[] = {
+      {"opaque", 0xff336699, {255, 255, 255, 255}, 0xff000000, 0xff336699},
+      {"clear", 0x00ffffff, {255, 255, 255, 255}, 0xff102030, 0xff102030},
+      {"half see-through white over black", 0x80ffffff, {255, 255, 255, 255}, 0xff000000, 0xff808080},
+      {"half see-through red over blue", 0x80ff0000, {255, 255, 255, 255}, 0xff0000ff, 0xff80007f},
+      {"tinted", 0xffffffff, {255, 128, 0, 255}, 0xff000000, 0xffff8000},
+      {"faded by the tint", 0xffffffff, {255, 255, 255, 128}, 0xff000000, 0xff808080},
+      {"tinted and see-through", 0x80ffffff, {0, 255, 0, 255}, 0xffff0000, 0xff7f8000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SurfacePtr texel = surface(1, 1, c.texel);
+    bool opaque = engine::premultiply(*texel);
+    EXPECT_EQ(opaque, (c.texel >> 24) == 0xff);
+    SurfacePtr target = surface(4, 4, c.under);
+    engine::blitAffine(*texel, opaque, *target, filling(4, 4), c.tint, {0, 0, 4, 4});
+    for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(at(*target, 2, 1), shift), channel(c.expected, shift), 1) << shift;
+  }
+}
+
+TEST(AffineBlit, PlacesTexelsThroughTheMapAndOnlyInsideTheClip) {
+  // A 2 x 2 raster: red, green on top; blue, white below.
+  SurfacePtr raster = surface(2, 2, 0);
+  auto* texels = static_cast<Uint32*>(raster->pixels);
+  const Uint32 red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, white = 0xffffffff, grey = 0xff404040;
+  texels[0] = red;
+  texels[1] = green;
+  texels[raster->pitch / 4] = blue;
+  texels[raster->pitch / 4 + 1] = white;
+  struct Case {
+    const char* what;
+    Affine2 unitToPixels;
+    SDL_Rect clip;
+    Uint32 topLeft, topRight, bottomLeft, bottomRight;  // at (2, 2), (7, 2), (2, 7), (7, 7)
+  };
+  const Case cases[] = {
+      {"upright", filling(10, 10), {0, 0, 10, 10}, red, green, blue, white},
+      {"mirrored", {-10, 0, 0, -10, 5, 5}, {0, 0, 10, 10}, green, red, white, blue},
+      {"a quarter turn", Affine2{0, -10, -10, 0, 5, 5}, {0, 0, 10, 10}, green, white, red, blue},
+      {"clipped to the left half", filling(10, 10), {0, 0, 5, 10}, red, grey, blue, grey},
+      {"smaller, in the top left", {4, 0, 0, -4, 2, 2}, {0, 0, 10, 10}, white, grey, grey, grey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool opaque : {true, false}) {
+      SurfacePtr target = surface(10, 10, grey);
+      engine::blitAffine(*raster, opaque, *target, c.unitToPixels, {255, 255, 255, 255}, c.clip);
+      EXPECT_EQ(at(*target, 2, 2), c.topLeft);
+      EXPECT_EQ(at(*target, 7, 2), c.topRight);
+      EXPECT_EQ(at(*target, 2, 7), c.bottomLeft);
+      EXPECT_EQ(at(*target, 7, 7), c.bottomRight);
+    }
+  }
+}
+
+TEST(AffineBlit, MapsWithoutAreaOrWithNonFiniteNumbersDrawNothingAndHugeOnesCoverAll) {
+  SurfacePtr raster = surface(4, 4, 0xffffffff);
+  const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
+  struct Case {
+    Affine2 map;
+    Uint32 expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 5, 5}, 0xff000000},       // no size
+      {{10, 0, 20, 0, 5, 5}, 0xff000000},     // flattened to a line
+      {{1e-7f, 0, 0, 1e7f, 5, 5}, 0xff000000},  // thinner than a hair
+      {{nan, 0, 0, 10, 5, 5}, 0xff000000},
+      {{10, 0, 0, 10, infinity, 5}, 0xff000000},
+      {{1e30f, 0, 0, 1e30f, 5, 5}, 0xffffffff},  // far bigger than the target
+      {{1e6f, 0, 0, 1e6f, -3e5f, 5}, 0xffffffff},
+  };
+  for (const Case& c : cases) {
+    SurfacePtr target = surface(10, 10, 0xff000000);
+    engine::blitAffine(*raster, true, *target, c.map, {255, 255, 255, 255}, {0, 0, 10, 10});
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) ASSERT_EQ(at(*target, x, y), c.expected) << c.map.a << " at " << x << "," << y;
+  }
+}
+
+TEST(RowBands, EveryRowIsDrawnOnceInEveryRun) {
+  for (int bands : {1, 2, 4}) {
+    SCOPED_TRACE(bands);
+    engine::RowBands split(bands);
+    EXPECT_EQ(split.bands(), bands);
+    for (int rows : {1, 3, 1080, 1920}) {
+      std::vector<std::atomic<int>> drawn(static_cast<size_t>(rows) + 10);
+      for (int run = 0; run < 20; ++run)
+        split.run(10, 10 + rows, [&](int first, int last) {
+          for (int row = first; row < last; ++row) ++drawn[static_cast<size_t>(row)];
+        });
+      for (size_t row = 0; row < drawn.size(); ++row) ASSERT_EQ(drawn[row].load(), row < 10 ? 0 : 20) << row;
+    }
+  }
+}
