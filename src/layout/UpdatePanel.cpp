@@ -36,10 +36,10 @@ void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   widgets::localised(message);
 
   Ref<update> handler(check);
-  panelButton(card, "Update", "Update", palette::kGreen, -210).onClick = [handler] {
+  panelButton(card, "Update", "Update", palette::kGreen, -240).onClick = [handler] {
     if (handler) handler->OnClickUpdate();
   };
-  panelButton(card, "Back", "Later", palette::kPanelEdge, -50).onClick = [handler] {
+  panelButton(card, "Back", "Later", palette::kPanelEdge, -60).onClick = [handler] {
     if (handler) handler->OnClickBack();
   };
 

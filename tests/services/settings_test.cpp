@@ -72,8 +72,11 @@ TEST_F(SettingsFiles, EachFileOverridesOnlyTheMembersItHolds) {
   EXPECT_EQ(byBoth.promotions, byUser.promotions) << "what --settings leaves out comes from the user's file";
   EXPECT_EQ(byBoth.packageId, defaults.packageId);
 
-  EXPECT_EQ(loadSettings(kDefaults, folder_.file("absent.json"), folder_.file("absent too.json")), defaults);
-  EXPECT_TRUE(engine::Log::lines().empty()) << "unknown members and missing override files say nothing";
+  EXPECT_EQ(loadSettings(kDefaults, folder_.file("absent.json"), std::nullopt), defaults);
+  EXPECT_TRUE(engine::Log::lines().empty()) << "unknown members and a player's missing file say nothing";
+  EXPECT_EQ(loadSettings(kDefaults, std::nullopt, folder_.file("absent too.json")), defaults);
+  EXPECT_EQ(engine::Log::count(engine::Log::Level::Warning, "absent too.json"), 1)
+      << "a file named with --settings was meant to be there";
 }
 
 TEST_F(SettingsFiles, ARefusedMemberKeepsTheEarlierValueAndLeavesTheOthersOfItsFile) {

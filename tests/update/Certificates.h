@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "BesideTheTest.h"
+#include "HelperPrograms.h"
 #include "support/TempFolder.h"
 
 namespace update_test {

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "BesideTheTest.h"
+#include "HelperPrograms.h"
 #include "Certificates.h"
 #include "support/TempFolder.h"
 

@@ -50,6 +50,9 @@ CURLcode configure(HttpTransfer& transfer, const std::string& url, const HttpLim
   set(CURLOPT_WRITEFUNCTION, receive);
   set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
   set(CURLOPT_NOSIGNAL, 1L);
+  // A transfer dropped while the name is still being looked up must not wait for the resolver
+  // thread: it is left to end on its own.
+  set(CURLOPT_QUICK_EXIT, 1L);
   return result;
 }
 
