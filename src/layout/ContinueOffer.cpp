@@ -30,7 +30,9 @@ void addCountdown(GameObject& panel, GameObject& content) {
   countdown.track(Track::localScale("Card/Countdown/Fill").key(0, {1, 1, 1}).key(kCountdownSeconds, {0, 1, 1}));
   for (int second = 0; second < kCountdownSeconds; ++second) {
     std::string name = "Card/Seconds/" + std::to_string(kCountdownSeconds - second);
-    countdown.track(Track::shown(name).key(0, false).key(static_cast<float>(second), true)
+    countdown.track(Track::shown(name)
+                        .key(0, false)
+                        .key(static_cast<float>(second), true)
                         .key(static_cast<float>(second + 1), false));
     countdown.event(static_cast<float>(second), "PlaySound");
   }
@@ -88,9 +90,8 @@ GameObject& buildContinueOffer(GameObject& canvas) {
   free.setActive(false);
   offer.FreePanel = free;
 
-  textButton(content, "Back", "No thanks", palette::kPanelEdge, ui::kBottom, {420, 110}, {0, -40}).onClick = [handler] {
-    if (handler) handler->onClickBack();
-  };
+  textButton(content, "Back", "No thanks", palette::kPanelEdge, ui::kBottom, {420, 110}, {0, -40}).onClick =
+      widgets::calling(handler, &FillTimmer::onClickBack);
   return panel;
 }
 

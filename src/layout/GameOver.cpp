@@ -63,9 +63,7 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 120}, {0, 260});
   Ref<GameObject> confirmation(confirm);
   ui::Button& yes = outcome::textButton(confirm, "Yes", "Yes", palette::kGreen, ui::kBottomLeft, {330, 140}, {60, -80});
-  widgets::localised(yes).onClick = [handler] {
-    if (handler) handler->OnSkip();
-  };
+  widgets::localised(yes).onClick = widgets::calling(handler, &skipLevel::OnSkip);
   ui::Button& no = outcome::textButton(confirm, "No", "No", palette::kPink, ui::kBottomRight, {330, 140}, {-60, -80});
   widgets::localised(no).onClick = [confirmation] {
     if (confirmation) confirmation->setActive(false);
@@ -96,13 +94,10 @@ GameObject& buildGameOver(GameObject& canvas, const screens::OutcomeWorld& world
   results.win = 0;
 
   Ref<WinPanel> handler(results);
-  textButton(content, "Restart", "Restart", palette::kGreen, ui::kBottom, {560, 150}, {0, -260}).onClick = [handler] {
-    if (handler) handler->OnClickRestart();
-  };
+  textButton(content, "Restart", "Restart", palette::kGreen, ui::kBottom, {560, 150}, {0, -260}).onClick =
+      widgets::calling(handler, &WinPanel::OnClickRestart);
   widgets::iconButton(content, "Home", "Icon_Home", palette::kPanelEdge, ui::kBottomLeft, 130, {60, -70}).onClick =
-      [handler] {
-        if (handler) handler->OnClickHome();
-      };
+      widgets::calling(handler, &WinPanel::OnClickHome);
   GameObject& skipOffer = buildSkipOffer(canvas);
   Ref<GameObject> offer(skipOffer);
   textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {380, 130}, {-60, -70}).onClick =

@@ -26,9 +26,7 @@ GameObject& buildPromotion(GameObject& canvas) {
   Ref<GameAd> handler(ad);
   GameObject& play = ui::create(card, "Play");
   ui::place(play, ui::kBottom, {660, 170}, {0, -80});
-  ui::addButton(play, "Play now", palette::kGreen, 64).onClick = [handler] {
-    if (handler) handler->OnClickAd();
-  };
+  ui::addButton(play, "Play now", palette::kGreen, 64).onClick = widgets::calling(handler, &GameAd::OnClickAd);
 
   Ref<GameObject> shown(panel);
   widgets::iconButton(card, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, 120, {-30, 30}).onClick =

@@ -21,14 +21,12 @@ GameObject& buildQuitConfirmation(GameObject& canvas, GameObject& menu) {
   Ref<QuitPanel> handler(quit);
   GameObject& yes = ui::create(card, "Yes");
   ui::place(yes, ui::kBottomLeft, {330, 140}, {60, -60});
-  widgets::localised(ui::addButton(yes, "Yes", palette::kPink)).onClick = [handler] {
-    if (handler) handler->OnCLickBack();
-  };
+  widgets::localised(ui::addButton(yes, "Yes", palette::kPink)).onClick =
+      widgets::calling(handler, &QuitPanel::OnCLickBack);
   GameObject& no = ui::create(card, "No");
   ui::place(no, ui::kBottomRight, {330, 140}, {-60, -60});
-  widgets::localised(ui::addButton(no, "No", palette::kGreen)).onClick = [handler] {
-    if (handler) handler->OnClickCancel();
-  };
+  widgets::localised(ui::addButton(no, "No", palette::kGreen)).onClick =
+      widgets::calling(handler, &QuitPanel::OnClickCancel);
   return panel;
 }
 

@@ -59,9 +59,8 @@ GameObject& buildRateInvitation(GameObject& content, WinPanel& results) {
   ui::Text& ask = widgets::label(rate, "Ask", "Enjoying Tarvelo?", 40, ui::kLeft, {440, 110}, {30, 0});
   ask.align = ui::TextAlign::Left;
   Ref<WinPanel> handler(results);
-  outcome::textButton(rate, "Rate", "Rate us", palette::kYellow, ui::kRight, {260, 100}, {-15, 0}).onClick = [handler] {
-    if (handler) handler->RateUs();
-  };
+  outcome::textButton(rate, "Rate", "Rate us", palette::kYellow, ui::kRight, {260, 100}, {-15, 0}).onClick =
+      widgets::calling(handler, &WinPanel::RateUs);
   rate.setActive(false);
   return rate;
 }
@@ -88,7 +87,8 @@ GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& wo
   results.WinParticles = world.winParticles;
   buildStars(content, results);
 
-  results.rewardText = widgets::label(content, "rewardText", "0", 110, ui::kTop, {600, 130}, {0, 380}, palette::kYellow);
+  results.rewardText =
+      widgets::label(content, "rewardText", "0", 110, ui::kTop, {600, 130}, {0, 380}, palette::kYellow);
   results.score = tally(content, "Knives", "KnifeIcon", 530);
   results.Reward = tally(content, "Apples", "Icon_Apple", 640);
   results.wholecompleted = buildCompletionBanner(content);
@@ -96,17 +96,12 @@ GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& wo
   results.RatePanel = content.find("RatePanel");
 
   Ref<WinPanel> handler(results);
-  textButton(content, "Next", "Next", palette::kGreen, ui::kBottom, {560, 150}, {0, -70}).onClick = [handler] {
-    if (handler) handler->OnClickNext();
-  };
+  textButton(content, "Next", "Next", palette::kGreen, ui::kBottom, {560, 150}, {0, -70}).onClick =
+      widgets::calling(handler, &WinPanel::OnClickNext);
   widgets::iconButton(content, "Restart", "Icon_Restart", palette::kBlue, ui::kBottomLeft, 130, {50, -80}).onClick =
-      [handler] {
-        if (handler) handler->OnClickRestart();
-      };
+      widgets::calling(handler, &WinPanel::OnClickRestart);
   widgets::iconButton(content, "Home", "Icon_Home", palette::kPanelEdge, ui::kBottomRight, 130, {-50, -80}).onClick =
-      [handler] {
-        if (handler) handler->OnClickHome();
-      };
+      widgets::calling(handler, &WinPanel::OnClickHome);
   return panel;
 }
 

@@ -40,19 +40,17 @@ GameObject& buildSettings(GameObject& canvas, soundManager& sounds) {
   Ref<soundManager> soundSwitches(sounds);
   GameObject& soundRow = settingRow(card, "SoundRow", "Sound", 220);
   ui::Button& soundSwitch = switchButton(soundRow, palette::kGreen);
-  soundSwitch.onClick = [soundSwitches] {
-    if (soundSwitches) soundSwitches->OnClickMutSound();
-  };
-  sounds.ON.emplace_back(widgets::icon(soundSwitch.gameObject(), "On", "Icon_Sound", ui::kCentre, {76, 76}).gameObject());
-  GameObject& soundOff = widgets::icon(soundSwitch.gameObject(), "Off", "Icon_SoundOff", ui::kCentre, {76, 76}).gameObject();
+  soundSwitch.onClick = widgets::calling(soundSwitches, &soundManager::OnClickMutSound);
+  sounds.ON.emplace_back(
+      widgets::icon(soundSwitch.gameObject(), "On", "Icon_Sound", ui::kCentre, {76, 76}).gameObject());
+  GameObject& soundOff =
+      widgets::icon(soundSwitch.gameObject(), "Off", "Icon_SoundOff", ui::kCentre, {76, 76}).gameObject();
   soundOff.setActive(false);
   sounds.mutesound.emplace_back(soundOff);
 
   GameObject& vibrationRow = settingRow(card, "VibrationRow", "Vibration", 400);
   ui::Button& vibrationSwitch = switchButton(vibrationRow, palette::kBlue);
-  vibrationSwitch.onClick = [soundSwitches] {
-    if (soundSwitches) soundSwitches->OnClickVabMute();
-  };
+  vibrationSwitch.onClick = widgets::calling(soundSwitches, &soundManager::OnClickVabMute);
   widgets::icon(vibrationSwitch.gameObject(), "On", "Icon_Vibration", ui::kCentre, {76, 76});
   GameObject& vibrationOff = ui::create(vibrationSwitch.gameObject(), "Off");
   ui::stretch(vibrationOff);

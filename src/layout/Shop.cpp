@@ -88,18 +88,20 @@ void buildShowcase(GameObject& shop, UIManager& controller) {
   ui::place(card, ui::kTop, {1000, kShowcaseHeight}, {0, kShowcaseTop});
   ui::addImage(card, palette::kPanel, 48).raycastTarget = false;
   ui::Image& rays = widgets::icon(card, "Rays", "Rays", ui::kCentre, {380, 380}, {}, Colour{1, 1, 1, 0.55f});
-  rays.gameObject().addComponent<Animator>()
+  rays.gameObject()
+      .addComponent<Animator>()
       .add(State("Spin").track(Track::localRotation().key(0, 0).key(12, 360)).looping())
       .setDefaultState("Spin");
   ui::Image& knife = widgets::icon(card, "ChosenKnife", "Knife_13", ui::kCentre, {96, 384});
   knife.gameObject().addComponent<KnifeShowcase>().Source = controller.MenuKnife;
-  knife.gameObject().addComponent<Animator>()
+  knife.gameObject()
+      .addComponent<Animator>()
       .add(State("Sway")
                .track(Track::localRotation().key(0, 62).key(2, 74, Ease::InOut).key(4, 62, Ease::InOut))
                .looping())
       .setDefaultState("Sway");
-  ui::Text& caption = widgets::label(card, "Caption", "Your knife", 36, ui::kBottomLeft, {300, 60}, {36, -24},
-                                     palette::kMuted);
+  ui::Text& caption =
+      widgets::label(card, "Caption", "Your knife", 36, ui::kBottomLeft, {300, 60}, {36, -24}, palette::kMuted);
   caption.align = ui::TextAlign::Left;
 }
 
@@ -138,8 +140,8 @@ GameObject& addLockOverlay(GameObject& tile, const LockedKnife& lock, const Ref<
   ui::place(pill, ui::kBottom, {176, 62}, {0, -18});
   ui::addImage(pill, palette::kPanel, 31).raycastTarget = false;
   widgets::icon(pill, "Apple", "Icon_Apple", ui::kLeft, {46, 46}, {12, 0});
-  ui::Text& price = widgets::label(pill, "Price", std::to_string(lock.price), 38, ui::kRight, {110, 56}, {-14, 0},
-                                   palette::kYellow);
+  ui::Text& price =
+      widgets::label(pill, "Price", std::to_string(lock.price), 38, ui::kRight, {110, 56}, {-14, 0}, palette::kYellow);
   price.align = ui::TextAlign::Right;
 
   Ref<GameObject> self(overlay);
@@ -158,10 +160,10 @@ GameObject& addLockOverlay(GameObject& tile, const LockedKnife& lock, const Ref<
 std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::string>& catalogue,
                                        const Ref<BuyPanel>& handler, const OfferView& offer) {
   GameObject& grid = ui::create(shop, "Grid");
-  ui::place(grid, ui::kTop, {kTilePitch.x * (kColumns - 1) + kTile.x, kTilePitch.y * (kRows - 1) + kTile.y}, {0, kGridTop});
+  ui::place(grid, ui::kTop, {kTilePitch.x * (kColumns - 1) + kTile.x, kTilePitch.y * (kRows - 1) + kTile.y},
+            {0, kGridTop});
   grid.addComponent<Animator>()
-      .add(State("Open").track(
-          Track::localScale().key(0, {0.94f, 0.94f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
+      .add(State("Open").track(Track::localScale().key(0, {0.94f, 0.94f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
       .setDefaultState("Open");
 
   std::vector<Ref<GameObject>> overlays;
@@ -175,23 +177,22 @@ std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::
     tile.addComponent<ui::Button>().onClick = [handler, image] {
       if (handler && image) handler->OnSelectKnife(*image);
     };
-    if (const LockedKnife* lock = lockOf(knife)) overlays.emplace_back(addLockOverlay(tile, *lock, handler, image, offer));
+    if (const LockedKnife* lock = lockOf(knife))
+      overlays.emplace_back(addLockOverlay(tile, *lock, handler, image, offer));
   }
   return overlays;
 }
 
 // Shown over the hint when the knife offered is affordable: its picture, Buy and its price.
 GameObject& buildBuyControl(GameObject& shop, const Ref<BuyPanel>& handler, OfferView& offer) {
-  ui::Text& hint = widgets::label(shop, "Hint", "Tap a locked knife to buy it with apples", 40, ui::kBottom,
-                                  {940, 80}, {0, -80}, palette::kMuted);
+  ui::Text& hint = widgets::label(shop, "Hint", "Tap a locked knife to buy it with apples", 40, ui::kBottom, {940, 80},
+                                  {0, -80}, palette::kMuted);
   hint.bold = false;
 
   GameObject& control = ui::create(shop, "BuyButton");
   ui::place(control, ui::kBottom, {940, 150}, {0, -45});
   ui::addImage(control, palette::kGreen, 44);
-  control.addComponent<ui::Button>().onClick = [handler] {
-    if (handler) handler->OnCompleteBuy();
-  };
+  control.addComponent<ui::Button>().onClick = widgets::calling(handler, &BuyPanel::OnCompleteBuy);
   ui::Image& knife = widgets::icon(control, "Knife", "Knife_13", ui::kLeft, {36, 150}, {110, 0});
   knife.gameObject().transform.localEulerAngles.z = 90;
   ui::Text& caption = widgets::localised(widgets::label(control, "Label", "Buy", 68, ui::kCentre, {300, 120}));
@@ -212,8 +213,8 @@ GameObject& buildBuyParticles(GameObject& shop) {
   GameObject& burst = ui::create(shop, "BuyParticles");
   ui::stretch(burst);
   constexpr int kPieces = 14;
-  constexpr std::array kColours = {palette::kYellow, palette::kPink, palette::kGreen, palette::kBlue, palette::kOrange,
-                                   palette::kPurple, palette::kWhite};
+  constexpr std::array kColours = {palette::kYellow, palette::kPink,   palette::kGreen, palette::kBlue,
+                                   palette::kOrange, palette::kPurple, palette::kWhite};
   State fly("Burst");
   for (int piece = 0; piece < kPieces; ++piece) {
     bool spark = piece % 2 == 0;
@@ -225,7 +226,9 @@ GameObject& buildBuyParticles(GameObject& shop) {
     float reach = spark ? 330.0f : 440.0f;
     Vec3 out{reach * std::cos(angle), reach * 0.6f * std::sin(angle) + 60, 0};
     fly.track(Track::localPosition(name).key(0, {0, 0, 0}).key(0.9f, out, Ease::Out))
-        .track(Track::localScale(name).key(0, {0.3f, 0.3f, 1}).key(0.2f, {1.2f, 1.2f, 1}, Ease::BackOut)
+        .track(Track::localScale(name)
+                   .key(0, {0.3f, 0.3f, 1})
+                   .key(0.2f, {1.2f, 1.2f, 1}, Ease::BackOut)
                    .key(0.9f, {0.7f, 0.7f, 1}))
         .track(Track::localRotation(name).key(0, 0).key(0.9f, spark ? 90.0f : 400.0f))
         .track(Track::alpha(name).key(0, 1).key(0.55f, 1).key(0.9f, 0, Ease::In));
@@ -237,10 +240,9 @@ GameObject& buildBuyParticles(GameObject& shop) {
 
 void addShopButton(GameObject& menu, GameObject& shop) {
   Ref<GameObject> panel(shop);
-  widgets::iconButton(menu, "Shop", "Icon_Shop", palette::kOrange, ui::kBottomLeft, 130, {60, -250}).onClick =
-      [panel] {
-        if (panel) panel->setActive(true);
-      };
+  widgets::iconButton(menu, "Shop", "Icon_Shop", palette::kOrange, ui::kBottomLeft, 130, {60, -250}).onClick = [panel] {
+    if (panel) panel->setActive(true);
+  };
 }
 
 void joinUnlockList(Manager& manager, const std::vector<Ref<GameObject>>& overlays) {

@@ -103,14 +103,10 @@ GameObject& buildStagePages(GameObject& canvas) {
 
   pages.LeftButton =
       widgets::iconButton(panel, "LeftButton", "Icon_Back", palette::kBlue, ui::kBottomLeft, 150, {90, -170});
-  pages.LeftButton->onClick = [handler] {
-    if (handler) handler->OnclickLeft();
-  };
+  pages.LeftButton->onClick = widgets::calling(handler, &Level_Panel::OnclickLeft);
   pages.RightButton =
       widgets::iconButton(panel, "RightButton", "Icon_Next", palette::kBlue, ui::kBottomRight, 150, {-90, -170});
-  pages.RightButton->onClick = [handler] {
-    if (handler) handler->OnclickRight();
-  };
+  pages.RightButton->onClick = widgets::calling(handler, &Level_Panel::OnclickRight);
   return panel;
 }
 
@@ -124,7 +120,9 @@ GameObject& buildStageGrid(GameObject& canvas) {
   ui::place(area, ui::kTop, {kGridPitch.x * (kGridColumns - 1) + kGridButton.x, 1460}, {0, 300});
   // A gentle pulse on the highest unlocked stage, played by the grid when it is shown.
   State highlight = State("Level")
-                        .track(Track::localScale().key(0, {1, 1, 1}).key(0.45f, {1.1f, 1.1f, 1}, Ease::InOut)
+                        .track(Track::localScale()
+                                   .key(0, {1, 1, 1})
+                                   .key(0.45f, {1.1f, 1.1f, 1}, Ease::InOut)
                                    .key(0.9f, {1, 1, 1}, Ease::InOut))
                         .looping();
   std::vector<Ref<GameObject>> byStage;

@@ -29,19 +29,16 @@ void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   GameObject& card = widgets::modal(holder, "UpdatePanel", {860, 1100});
 
   widgets::icon(card, "Icon", "Icon_Update", ui::kTop, {240, 240}, {0, 60});
-  widgets::localised(widgets::label(card, "Title", "New version!", 84, ui::kTop, {780, 120}, {0, 330}, palette::kYellow));
+  ui::Text& title = widgets::label(card, "Title", "New version!", 84, ui::kTop, {780, 120}, {0, 330}, palette::kYellow);
+  widgets::localised(title);
   ui::Text& message = widgets::label(card, "Message", "A newer version of Tarvelo is out. Get it from the store!", 48,
                                      ui::kTop, {720, 160}, {0, 470}, palette::kMuted);
   message.bold = false;
   widgets::localised(message);
 
   Ref<update> handler(check);
-  panelButton(card, "Update", "Update", palette::kGreen, -240).onClick = [handler] {
-    if (handler) handler->OnClickUpdate();
-  };
-  panelButton(card, "Back", "Later", palette::kPanelEdge, -60).onClick = [handler] {
-    if (handler) handler->OnClickBack();
-  };
+  panelButton(card, "Update", "Update", palette::kGreen, -240).onClick = widgets::calling(handler, &update::OnClickUpdate);
+  panelButton(card, "Back", "Later", palette::kPanelEdge, -60).onClick = widgets::calling(handler, &update::OnClickBack);
 
   if (!controller.MenuPanel) {
     Log::warning("update: the home menu is not built yet, so it shows no published version");

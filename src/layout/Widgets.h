@@ -1,11 +1,20 @@
 #pragma once
 // Small pieces the screen builders share: labels, icons that let presses through, round icon
 // buttons, and the dimmed full-screen panels.
+#include <functional>
 #include <string>
 
 #include "engine/ui/Layout.h"
 
 namespace widgets {
+
+// A control's handler that calls one operation of a component, if the component is still there.
+template <class T>
+std::function<void()> calling(engine::Ref<T> target, void (T::*operation)()) {
+  return [target, operation] {
+    if (T* component = target.get()) (component->*operation)();
+  };
+}
 
 // A text label placed at an anchor of its parent.
 engine::ui::Text& label(engine::GameObject& parent, std::string name, std::string text, float fontSize,

@@ -97,3 +97,12 @@ inline void throwWholePhase(PlaySession& game) {
   }
 }
 
+
+// Puts `holder` (a rim piece laid out facing outward) alone on the cleared target, on the throw
+// line, and throws one knife through it.
+inline void throwThrough(PlaySession& game, engine::GameObject& holder) {
+  clearTarget(game);
+  holder.setActive(true);
+  bringToThrowLine(game, holder.transform.localEulerAngles.z - 180);
+  throwKnife(game);
+}

@@ -8,13 +8,6 @@ using engine::Prefs;
 
 namespace {
 
-// Puts `holder` on the throw line and throws one knife through it.
-void throwThrough(PlaySession& game, GameObject& holder) {
-  clearTarget(game);
-  holder.setActive(true);
-  bringToThrowLine(game, holder.transform.localEulerAngles.z - 180);
-  throwKnife(game);
-}
 
 GameObject& holderNamed(PlaySession& game, const std::string& name) {
   for (auto& holder : game.target().AppleStable)

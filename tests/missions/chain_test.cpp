@@ -7,13 +7,6 @@ using engine::Prefs;
 
 namespace {
 
-// Puts `holder` alone on the cleared target, on the throw line, and throws one knife through it.
-void throwThrough(PlaySession& game, GameObject& holder) {
-  clearTarget(game);
-  holder.setActive(true);
-  bringToThrowLine(game, holder.transform.localEulerAngles.z - 180);
-  throwKnife(game);
-}
 
 GameObject* shownLetter(PlaySession& game) {
   for (auto& slot : game.target().Letter)
