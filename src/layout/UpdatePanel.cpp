@@ -37,15 +37,17 @@ void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   widgets::localised(message);
 
   Ref<update> handler(check);
-  panelButton(card, "Update", "Update", palette::kGreen, -240).onClick = widgets::calling(handler, &update::OnClickUpdate);
-  panelButton(card, "Back", "Later", palette::kPanelEdge, -60).onClick = widgets::calling(handler, &update::OnClickBack);
+  panelButton(card, "Update", "Update", palette::kGreen, -240).onClick =
+      widgets::calling(handler, &update::OnClickUpdate);
+  panelButton(card, "Back", "Later", palette::kPanelEdge, -60).onClick =
+      widgets::calling(handler, &update::OnClickBack);
 
   if (!controller.MenuPanel) {
     Log::warning("update: the home menu is not built yet, so it shows no published version");
     return;
   }
-  check.version = widgets::label(*controller.MenuPanel, "Version", "", 36, ui::kBottom, {520, 60}, {0, -60},
-                                 palette::kMuted);
+  check.version =
+      widgets::label(*controller.MenuPanel, "Version", "", 36, ui::kBottom, {520, 60}, {0, -60}, palette::kMuted);
 }
 
 }  // namespace screens
