@@ -56,9 +56,22 @@ Animator& buildCamera(Scene& scene) {
                                                                      .key(0.22f, {0, 0, 0}, Ease::Out)));
 }
 
+// A few sparkles twinkling in the night sky behind the target, each turning on its own.
+void buildSparkles(Scene& scene, GameObject& background) {
+  const Vec3 places[] = {{-2.2f, 4.1f, 0}, {2.3f, 0.2f, 0}, {-1.9f, -1.6f, 0}, {2.0f, -4.3f, 0}};
+  const float sizes[] = {0.32f, 0.22f, 0.18f, 0.26f};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& sparkle = scene.create("Sparkle" + std::to_string(i + 1), &background);
+    sparkle.transform.localPosition = places[i];
+    addSprite(sparkle, "Spark", {sizes[i], sizes[i]}, -90).setColour({1, 1, 1, 0.55f});
+    sparkle.addComponent<Rot>();
+  }
+}
+
 Animator& buildBackground(Scene& scene) {
   GameObject& background = scene.create("Background");
   addSprite(background, "Background", {0, 10}, -100);
+  buildSparkles(scene, background);
   return background.addComponent<Animator>().add(State("sBackGround").track(Track::colour()
                                                                               .key(0, {1, 1, 1, 1})
                                                                               .key(0.06f, {1, 0.45f, 0.45f, 1})

@@ -57,3 +57,13 @@ TEST(TargetMotion, TheCycleRunsOnItsOwnEverySixOrSevenSeconds) {
   game.harness().seconds(5);
   EXPECT_GT(game.target().turningSpeed(), 1.9f) << "and it speeds up again";
 }
+
+TEST(Rot, TurnsClockwiseAt120DegreesASecondWhateverTheFrameRate) {
+  PlaySession game;
+  engine::GameObject& sparkle = *game.object("Background/Sparkle1");
+  float before = sparkle.transform.localEulerAngles.z;
+  game.harness().seconds(0.5f);
+  EXPECT_NEAR(sparkle.transform.localEulerAngles.z - before, -60, 0.5f);
+  for (int i = 0; i < 10; ++i) game.harness().app().frame(0.05f);
+  EXPECT_NEAR(sparkle.transform.localEulerAngles.z - before, -120, 0.5f);
+}
