@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/platform/Platform.h"
+
 using nlohmann::json;
 
 namespace {
@@ -21,21 +23,6 @@ bool isHttpsLink(std::string_view text) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != kScheme[i]) return false;
   const char hostStart = text[kScheme.size()];
   return hostStart != '/' && hostStart != '?' && hostStart != '#';
-}
-
-// Java's rule, as Android applies it to app identifiers: two or more parts, each a letter
-// followed by letters, digits or underscores.
-bool isPackageName(std::string_view text) {
-  int parts = 0;
-  for (size_t begin = 0; begin <= text.size(); ++parts) {
-    const size_t end = std::min(text.find('.', begin), text.size());
-    const std::string_view part = text.substr(begin, end - begin);
-    if (part.empty() || !std::isalpha(static_cast<unsigned char>(part[0]))) return false;
-    for (char c : part)
-      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-    begin = end + 1;
-  }
-  return parts >= 2;
 }
 
 // A sprite is a file in the sprite folder: its name must not reach out of it.
@@ -81,7 +68,7 @@ Reader seconds(float Settings::*field) {
 }
 
 Reader packageName(std::string Settings::*field) {
-  return checkedText(field, isPackageName, "a Java package name such as com.studio.game");
+  return checkedText(field, engine::Platform::isPackageName, "a Java package name such as com.studio.game");
 }
 
 // Why entry `number` (counted from 1) cannot be a promoted game, or "" when it can.

@@ -11,9 +11,9 @@ namespace {
 
 std::string package = "com.example.tarvelo";
 
-// Java's rule for package names, which Android uses for app identifiers: two or more parts, each
-// a letter followed by letters, digits or underscores.
-bool isPackageName(std::string_view id) {
+}  // namespace
+
+bool Platform::isPackageName(std::string_view id) {
   int parts = 0;
   size_t begin = 0;
   while (begin <= id.size()) {
@@ -27,8 +27,6 @@ bool isPackageName(std::string_view id) {
   }
   return parts >= 2;
 }
-
-}  // namespace
 
 std::string Platform::version() { return TARVELO_VERSION; }
 

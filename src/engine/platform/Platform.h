@@ -19,7 +19,10 @@ void quit();
 std::string version();
 // The app's package identifier, "com.example.tarvelo" until the game sets its own at start.
 const std::string& packageId();
-// False, with one error line, unless it is a Java package name such as "com.studio.game".
+// Java's rule for package names, which Android uses for app identifiers: two or more parts, each
+// a letter followed by letters, digits or underscores ("com.studio.game").
+bool isPackageName(std::string_view id);
+// False, with one error line, unless it is a Java package name.
 bool setPackageId(std::string_view id);
 
 // The system clipboard in a windowed run; in a headless run a text kept in memory.
