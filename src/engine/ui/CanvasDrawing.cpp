@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/ImageDrawing.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
@@ -25,8 +25,8 @@ void drawElement(GameObject& element, const DrawContext& context) {
   Colour tint = imageTint(element);
   for (const auto& component : element.components()) {
     if (!component->isActiveAndEnabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      drawImage(*image, context, tint);
+    if (auto* image = dynamic_cast<Image*>(component.get())) {
+      image->draw(context, tint);
     } else if (auto* text = dynamic_cast<Text*>(component.get())) {
       text->draw(context);
     } else if (const auto* dropdown = dynamic_cast<const Dropdown*>(component.get())) {

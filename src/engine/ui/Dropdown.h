@@ -14,6 +14,7 @@
 #include "engine/render/CanvasViewport.h"
 #include "engine/ui/DrawContext.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RoundedRectTexture.h"
 #include "engine/ui/TextTexture.h"
 
 namespace engine::ui {
@@ -65,6 +66,7 @@ class Dropdown : public Behaviour<Dropdown> {
   std::vector<std::string> entries_;
   int value_ = 0;
   std::vector<TextTexture> entryTextures_;
+  RoundedRectTexture listShadow_, listBackground_, chosenRow_;
 };
 
 }  // namespace engine::ui

@@ -45,10 +45,10 @@ void Dropdown::drawList(SDL_Renderer* renderer, const CanvasViewport& viewport) 
 
   // The list is laid out in canvas coordinates, unturned.
   DrawContext canvas = DrawContext::of(renderer, viewport, {Affine2{}, list});
-  fillRoundedRect(canvas.within({list.x, list.y + kShadowDrop, list.width, list.height}), radius, kShadow);
-  fillRoundedRect(canvas, radius, listColour);
+  listShadow_.fill(canvas.within({list.x, list.y + kShadowDrop, list.width, list.height}), radius, kShadow);
+  listBackground_.fill(canvas, radius, listColour);
   const Rect& chosen = rows[static_cast<size_t>(std::clamp(value_, 0, static_cast<int>(rows.size()) - 1))];
-  fillRoundedRect(canvas.within({chosen.x + kRowInset, chosen.y + kRowInset, chosen.width - 2 * kRowInset,
+  chosenRow_.fill(canvas.within({chosen.x + kRowInset, chosen.y + kRowInset, chosen.width - 2 * kRowInset,
                                  chosen.height - 2 * kRowInset}),
                   std::max(0.0f, radius - kRowInset), chosenRowColour);
 

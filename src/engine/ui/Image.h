@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Colour.h"
+#include "engine/ui/DrawContext.h"
+#include "engine/ui/RoundedRectTexture.h"
 
 namespace engine::ui {
 
@@ -22,8 +24,13 @@ class Image : public Behaviour<Image>, public Tintable {
   Colour colour() const override { return colour_; }
   void setColour(Colour colour) override { colour_ = colour; }
 
+  // Draws it, its colour multiplied by `tint` (a disabled button's dimming). Sprites come from the
+  // renderer's sprite library; headless runs have none and draw no sprites.
+  void draw(const DrawContext& context, Colour tint);
+
  private:
   Colour colour_;
+  RoundedRectTexture shape_;
 };
 
 }  // namespace engine::ui

@@ -1,9 +1,9 @@
-#include "engine/ui/ImageDrawing.h"
-
+// How an Image looks: a (rounded) rectangle of its colour, or its sprite tinted by the colour.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine::ui {
@@ -26,20 +26,20 @@ int pixels(float units, float scale) {
 
 }  // namespace
 
-void drawImage(const Image& image, const DrawContext& context, Colour tint) {
-  Colour colour = multiply(image.colour(), tint);
+void Image::draw(const DrawContext& context, Colour tint) {
+  Colour colour = multiply(colour_, tint);
   if (colour.a <= 0 || context.local.empty()) return;
-  if (image.sprite.empty()) {
-    fillRoundedRect(context, image.cornerRadius, colour);
+  if (sprite.empty()) {
+    shape_.fill(context, cornerRadius, colour);
     return;
   }
   SpriteLibrary* sprites = SpriteLibrary::current();
   if (!sprites) return;
-  Rect area = image.preserveAspect ? fitted(context.local, sprites->naturalSize(image.sprite)) : context.local;
+  Rect area = preserveAspect ? fitted(context.local, sprites->naturalSize(sprite)) : context.local;
   // Rasterised at its size in the window before scale animations, so that they do not ask the
   // library for a new size every frame.
   float scale = context.viewport.scale;
-  SDL_Texture* texture = sprites->texture(image.sprite, pixels(area.width, scale), pixels(area.height, scale));
+  SDL_Texture* texture = sprites->texture(sprite, pixels(area.width, scale), pixels(area.height, scale));
   Vec2 corners[4] = {context.toWindowPoint(area.min()), context.toWindowPoint({area.x + area.width, area.y}),
                      context.toWindowPoint(area.max()), context.toWindowPoint({area.x, area.y + area.height})};
   drawTexture(context.renderer, texture, corners, colour);

@@ -12,8 +12,6 @@ constexpr float kHalfEdge = 0.5f;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_Color toSdl(Colour colour) { return {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)}; }
-
 SDL_Vertex vertex(Vec2 at, SDL_Color colour, Vec2 texture = {}) {
   return {{at.x, at.y}, colour, {texture.x, texture.y}};
 }
@@ -33,6 +31,12 @@ std::vector<Vec2> distinct(const std::vector<Vec2>& corners) {
 }
 
 }  // namespace
+
+SDL_Color toSdl(Colour colour) { return {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)}; }
+
+float fittedCornerRadius(const Rect& rect, float cornerRadius) {
+  return std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) / 2) : 0;
+}
 
 void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, Colour colour) {
   std::vector<Vec2> corners = distinct(windowCorners);
@@ -80,7 +84,7 @@ void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, 
 void fillRoundedRect(const DrawContext& context, float cornerRadius, Colour colour) {
   const Rect& rect = context.local;
   if (rect.empty()) return;
-  float radius = std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0f, std::min(rect.width, rect.height) / 2) : 0;
+  float radius = fittedCornerRadius(rect, cornerRadius);
   // Enough steps that each is a few pixels of arc on screen.
   float arcPixels = radius * context.toWindow.scale().x * kPi / 2;
   int steps = radius > 0 && arcPixels > 0 ? static_cast<int>(std::clamp(std::ceil(arcPixels / 4), 2.0f, 24.0f)) : 0;

@@ -15,6 +15,11 @@ constexpr Colour multiply(Colour colour, Colour tint) {
   return {colour.r * tint.r, colour.g * tint.g, colour.b * tint.b, colour.a * tint.a};
 }
 
+// The colour in SDL's bytes.
+SDL_Color toSdl(Colour colour);
+// The corner radius that a rect of these proportions can have: half its shorter side at most,
+// 0 for a radius that is not a number.
+float fittedCornerRadius(const Rect& rect, float cornerRadius);
 // A convex polygon given by its corners in window pixels, in either winding.
 void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, Colour colour);
 // The context's rect with rounded corners (radius in canvas units; 0 for square corners).

@@ -73,8 +73,7 @@ void TextTexture::draw(const DrawContext& context, const TextRun& run, Colour co
           area.y + (area.height - size.y) * verticalShare(run.align)};
   Vec2 corners[4] = {context.toWindowPoint(at), context.toWindowPoint({at.x + size.x, at.y}),
                      context.toWindowPoint(at + size), context.toWindowPoint({at.x, at.y + size.y})};
-  const Affine2& map = context.toWindow;
-  if (map.b == 0 && map.c == 0 && std::abs(map.a - pixelsPerUnit) < 1e-4f && std::abs(map.d - pixelsPerUnit) < 1e-4f) {
+  if (context.unturnedAndUnscaled()) {
     // Unturned and unscaled: one texel per pixel on whole pixels keeps the glyphs sharp.
     Vec2 snapped{std::round(corners[0].x), std::round(corners[0].y)};
     Vec2 extent{static_cast<float>(width_), static_cast<float>(height_)};
