@@ -17,6 +17,11 @@ float unscaledDeltaTime() { return unscaledDelta; }
 double time() { return scaledClock; }
 double unscaledTime() { return unscaledClock; }
 long frameCount() { return frames; }
+
+bool reached(double moment) {
+  constexpr double kClockSlack = 1e-6;
+  return scaledClock + kClockSlack >= moment;
+}
 float timeScale() { return scale; }
 void setTimeScale(float value) { scale = std::max(0.0f, value); }
 

@@ -11,6 +11,9 @@ float unscaledDeltaTime();  // real duration of the current frame
 double time();              // scaled seconds since the run began, at the start of this frame
 double unscaledTime();
 long frameCount();          // frames begun since the run began
+// Whether the scaled clock has reached `moment`. Waits and delayed calls end at the first frame
+// for which this holds; it allows for the rounding of a clock that sums float frame durations.
+bool reached(double moment);
 float timeScale();
 void setTimeScale(float scale);
 

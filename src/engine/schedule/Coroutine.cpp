@@ -3,11 +3,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-// Waits end at the first frame whose clock has reached their time; the slack absorbs the
-// rounding of a clock that sums float frame durations.
-constexpr double kClockSlack = 1e-6;
-}  // namespace
 
 std::suspend_always Coroutine::promise_type::await_transform(WaitForSeconds wait) {
   notBeforeFrame = Time::frameCount() + 1;
@@ -33,7 +28,7 @@ std::suspend_always Coroutine::promise_type::await_transform(NextFrame) {
 bool Coroutine::promise_type::ready() {
   if (Time::frameCount() < notBeforeFrame) return false;
   if (condition) return condition();
-  return Time::time() + kClockSlack >= resumeAt;
+  return Time::reached(resumeAt);
 }
 
 }  // namespace engine

@@ -7,10 +7,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-constexpr double kClockSlack = 1e-6;
-}
-
 Scheduler::~Scheduler() {
   for (RunningCoroutine& running : coroutines_) running.handle.destroy();
 }
@@ -74,7 +70,6 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runCalls() {
-  const double now = Time::time() + kClockSlack;
   const long frame = Time::frameCount();
   const size_t count = calls_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -85,7 +80,7 @@ void Scheduler::runCalls() {
       call.cancelled = true;
       continue;
     }
-    if (call.due > now || call.scheduledFrame >= frame) continue;
+    if (!Time::reached(call.due) || call.scheduledFrame >= frame) continue;
     std::string name = call.name;
     if (call.repeatRate >= 0.0f) {
       call.due += std::max(call.repeatRate, Time::kFixedDeltaTime / 2);
