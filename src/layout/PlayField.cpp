@@ -58,7 +58,7 @@ Animator& buildCamera(Scene& scene) {
 
 // A few sparkles twinkling in the night sky behind the target, each turning on its own.
 void buildSparkles(Scene& scene, GameObject& background) {
-  const Vec3 places[] = {{-2.2f, 4.1f, 0}, {2.3f, 0.2f, 0}, {-1.9f, -1.6f, 0}, {2.0f, -4.3f, 0}};
+  const Vec3 places[] = {{-2.3f, 2.9f, 0}, {2.3f, 0.2f, 0}, {-1.9f, -1.6f, 0}, {2.0f, -4.3f, 0}};
   const float sizes[] = {0.32f, 0.22f, 0.18f, 0.26f};
   for (int i = 0; i < 4; ++i) {
     GameObject& sparkle = scene.create("Sparkle" + std::to_string(i + 1), &background);
