@@ -6,6 +6,7 @@
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
 #include "screens/GameoverPanel.h"
+#include "screens/SkipStageControl.h"
 #include "screens/WinPanel.h"
 #include "screens/skipLevel.h"
 
@@ -100,10 +101,12 @@ GameObject& buildGameOver(GameObject& canvas, const screens::OutcomeWorld& world
       widgets::calling(handler, &WinPanel::OnClickHome);
   GameObject& skipOffer = buildSkipOffer(canvas);
   Ref<GameObject> offer(skipOffer);
-  textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {380, 130}, {-60, -70}).onClick =
-      [offer] {
-        if (offer) offer->setActive(true);
-      };
+  ui::Button& skip =
+      textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {380, 130}, {-60, -70});
+  skip.onClick = [offer] {
+    if (offer) offer->setActive(true);
+  };
+  panel.addComponent<SkipStageControl>().Control = skip.gameObject();
   return panel;
 }
 
