@@ -1,6 +1,7 @@
 // The game-over screen with the attempt's score and apples, Restart, Home and Skip, and the
 // skip offer it opens.
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/PressGuard.h"
 #include "layout/Localised.h"
 #include "layout/OutcomeParts.h"
 #include "layout/Palette.h"
@@ -107,6 +108,12 @@ GameObject& buildGameOver(GameObject& canvas, const screens::OutcomeWorld& world
     if (offer) offer->setActive(true);
   };
   panel.addComponent<SkipStageControl>().Control = skip.gameObject();
+
+  // A tap meant for the continue offer, which this screen replaces, must not land on Restart.
+  GameObject& cover = ui::create(panel, "PressGuard");
+  ui::stretch(cover);
+  ui::addImage(cover, Colour{0, 0, 0, 0});
+  panel.addComponent<ui::PressGuard>().cover = cover;
   return panel;
 }
 

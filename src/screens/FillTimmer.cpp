@@ -19,7 +19,6 @@ void FillTimmer::onEnable() {
     BuyPreviouslyLevel = calculation::Stage;
   }
   if (Apple) Apple->text = std::to_string(calculation::Apple_Over);
-  if (FreePanel) FreePanel->setActive(false);
   if (BuyPanel) BuyPanel->setActive(true);
 }
 

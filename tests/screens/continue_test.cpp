@@ -1,5 +1,6 @@
 #include "../gameplay/FlowSteps.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "screens/FillTimmer.h"
 
 using engine::GameObject;
@@ -44,7 +45,7 @@ TEST(ContinueOffer, PricesAcrossStagesAreTenTwelveTen) {
   EXPECT_EQ(prices, (std::vector<int>{10, 12, 10}));
 }
 
-TEST(ContinueOffer, TheFreeHeartIsGoneForTheRestOfTheStageOnceUsed) {
+TEST(ContinueOffer, TheFreeHeartIsOneTapAndGoneForTheRestOfTheStage) {
   PlaySession game;
   Prefs::setInt("Apple", 50);
   calculation::Stage = 7;
@@ -52,8 +53,7 @@ TEST(ContinueOffer, TheFreeHeartIsGoneForTheRestOfTheStageOnceUsed) {
   failAThrow(game);
   ASSERT_TRUE(offerShown(game));
   pressAt(game, "Canvas/FillTimmer/Card/BuyPanel/UseHeart");
-  pressAt(game, "Canvas/FillTimmer/Card/FreePanel/Use");
-  // In the frame of the tap: play goes on, and the HUD shows the heart used.
+  // In the frame of the tap: no second page, play goes on, and the HUD shows the heart used.
   EXPECT_FALSE(offerShown(game));
   EXPECT_FALSE(game.manager().pause);
   EXPECT_TRUE(Prefs::hasKey("7FreeLife"));
@@ -118,6 +118,34 @@ TEST(ContinueOffer, TheCountdownBeepsAndDeclinesByItself) {
   int beeps = 0;
   for (const auto& play : *engine::Audio::recording()) beeps += play.clip == "Beep";
   EXPECT_EQ(beeps, 5) << "the beep sounds even with sound switched off";
+}
+
+TEST(GameOver, IgnoresPressesForTheFirstThreeTenthsOfASecond) {
+  PlaySession game;
+  Prefs::setInt("Apple", 50);
+  calculation::Stage = 2;
+  game.play();
+  failAThrow(game);
+  ASSERT_TRUE(offerShown(game));
+  // Declined by the countdown, so the screen opens under a finger that may be about to tap.
+  int frames = 0;
+  while (!gameOverShown(game) && frames++ < 600) game.harness().frames(1);
+  ASSERT_TRUE(gameOverShown(game));
+  const double openedAt = engine::Time::unscaledTime();
+  const engine::ui::Rect restart = engine::ui::canvasRect(*game.object("Canvas/GameOverPanel/Card/Restart"));
+  auto tapRestart = [&] {
+    game.harness().press(restart.centre());
+    game.harness().frames(1);
+  };
+  while (engine::Time::unscaledTime() - openedAt < 0.29) {
+    tapRestart();
+    ASSERT_TRUE(gameOverShown(game)) << "a tap " << engine::Time::unscaledTime() - openedAt << " s after it opened";
+  }
+  game.harness().seconds(0.05f);
+  tapRestart();
+  game.harness().frames(2);
+  EXPECT_EQ(game.manager().KnifeNum, 4) << "the stage started again from its first phase";
+  EXPECT_FALSE(gameOverShown(game));
 }
 
 TEST(GameOver, ShowsTheAttemptAndRestartsTheStageFromItsFirstPhase) {
