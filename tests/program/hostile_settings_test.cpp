@@ -40,7 +40,8 @@ TEST(HostileSettings, TheGameStartsWithOneLineAboutTheFileWhereverItIs) {
       const std::string where = std::string(hostile.name) + (given ? ", given with --settings" : ", the player's file");
       testing_support::TempFolder folder;
       const std::filesystem::path file =
-          given ? std::filesystem::path(folder.file("given.json")) : std::filesystem::path(folder.file("config")) / "tarvelo" / "settings.json";
+          given ? std::filesystem::path(folder.file("given.json"))
+                : std::filesystem::path(folder.file("config")) / "tarvelo" / "settings.json";
       std::filesystem::create_directories(file.parent_path());
       std::ofstream(file, std::ios::binary) << hostile.text;
       std::vector<std::string> arguments = {"--headless", "--frames", "3", "--data-dir", folder.file("data")};
@@ -48,7 +49,8 @@ TEST(HostileSettings, TheGameStartsWithOneLineAboutTheFileWhereverItIs) {
       const testing_support::ProgramResult result = runProgram(arguments, {{"XDG_CONFIG_HOME", folder.file("config")}});
       EXPECT_EQ(result.exitStatus, 0) << where << ": " << result.err;
       EXPECT_EQ(count(result.err, "\n"), 1) << where << ": " << result.err;
-      EXPECT_EQ(count(result.err, "Warning: settings file \"" + file.string() + "\""), 1) << where << ": " << result.err;
+      EXPECT_EQ(count(result.err, "Warning: settings file \"" + file.string() + "\""), 1)
+          << where << ": " << result.err;
       EXPECT_EQ(count(result.err, hostile.said), 1) << where << ": " << result.err;
     }
   }

@@ -107,7 +107,8 @@ TEST_P(RefusedSettings, OneLineNamesTheFileAndTheMemberAndTheDefaultStays) {
   for (bool given : {false, true}) {
     const char* where = given ? "--settings" : "the player's file";
     engine::Log::clearLines();
-    const Settings settings = given ? loadSettings(kDefaults, std::nullopt, file) : loadSettings(kDefaults, file, std::nullopt);
+    const Settings settings =
+        given ? loadSettings(kDefaults, std::nullopt, file) : loadSettings(kDefaults, file, std::nullopt);
     EXPECT_EQ(settings, defaults) << where;
     ASSERT_EQ(engine::Log::lines().size(), 1u) << where;
     const std::string& line = engine::Log::lines()[0].text;

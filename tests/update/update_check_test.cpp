@@ -70,9 +70,11 @@ TEST_F(UpdateCheck, WhileTheHostFailsEachLoadWritesOneErrorLineUntilACheckSuccee
   server_.serve("Update_Available.json", "down for maintenance", "503 Service Unavailable");
   useHost(server_.origin());
   PlaySession game;
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(settle(game));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: the server answered with status 503\n")
+      << "one line, with one prefix";
   ASSERT_EQ(errorLines(), 1);
-  EXPECT_EQ(engine::Log::lines().back().text, "the server answered with status 503");
   for (int load = 2; load <= 3; ++load) {
     reload(game);
     ASSERT_TRUE(settle(game));

@@ -12,7 +12,7 @@ namespace {
 
 struct Host {
   std::string given;
-  std::string origin;  // what the settings keep; empty when the host is refused
+  std::string origin;    // what the settings keep; empty when the host is refused
   const char* why = "";  // part of the refusal
 };
 

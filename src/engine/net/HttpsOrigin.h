@@ -8,7 +8,7 @@
 namespace engine {
 
 struct HttpsOrigin {
-  std::string origin;  // "https://host" or "https://host:port", as the parser read it
+  std::string origin;   // "https://host" or "https://host:port", as the parser read it
   std::string refusal;  // why the text is no such origin; empty when it is one
 };
 

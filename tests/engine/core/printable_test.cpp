@@ -14,9 +14,9 @@ TEST(Printable, OutsideTextStandsOnOneLineAndDrivesNoTerminal) {
       {std::string("a\0b", 3), "a\\x00b"},
       {"back\\slash", "back\\\\slash"},
       {"Bahasa Indonesia, Русский, 日本語", "Bahasa Indonesia, Русский, 日本語"},
-      {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},       // a C1 control in UTF-8
-      {"\xFF\xC3(", "\\xFF\\xC3("},               // not UTF-8
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},       // a surrogate
+      {std::string("\xC2\x9B") + "31m", "\\xC2\\x9B31m"},  // a C1 control in UTF-8
+      {"\xFF\xC3(", "\\xFF\\xC3("},         // not UTF-8
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
       {"\x7f", "\\x7F"},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::printable(c.text), c.shown) << c.shown;
