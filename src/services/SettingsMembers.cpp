@@ -91,10 +91,14 @@ Reader promotionList(std::vector<Promotion> Settings::*field) {
   return [field](const json& value, Settings& into) -> std::string {
     if (!value.is_array()) return "it is not a list";
     if (value.empty()) return "it lists no games";
-    std::vector<Promotion> games(value.size());
-    for (size_t i = 0; i < games.size(); ++i)
-      if (std::string refusal = readPromotion(value[i], static_cast<int>(i) + 1, games[i]); !refusal.empty())
+    // Grown one checked entry at a time: the list's length alone reserves nothing.
+    std::vector<Promotion> games;
+    for (size_t i = 0; i < value.size(); ++i) {
+      Promotion game;
+      if (std::string refusal = readPromotion(value[i], static_cast<int>(i) + 1, game); !refusal.empty())
         return refusal;
+      games.push_back(std::move(game));
+    }
     into.*field = std::move(games);
     return {};
   };
