@@ -99,17 +99,20 @@ struct Refusal {
 
 class RefusedSettings : public SettingsFiles, public ::testing::WithParamInterface<Refusal> {};
 
-// As the player's own file and as the file given with --settings.
+// As the player's own file, and as the file given with --settings over a player's file that
+// still applies.
 TEST_P(RefusedSettings, OneLineNamesTheFileAndTheMemberAndTheDefaultStays) {
   const Refusal& refusal = GetParam();
   const Settings defaults = shipped();
   const fs::path file = write("settings.json", refusal.text);
+  const fs::path player = write("player.json", R"({"moreGame1": "https://example.com/player"})");
+  Settings byThePlayer = defaults;
+  byThePlayer.moreGame1 = "https://example.com/player";
   for (bool given : {false, true}) {
     const char* where = given ? "--settings" : "the player's file";
     engine::Log::clearLines();
-    const Settings settings =
-        given ? loadSettings(kDefaults, std::nullopt, file) : loadSettings(kDefaults, file, std::nullopt);
-    EXPECT_EQ(settings, defaults) << where;
+    const Settings settings = given ? loadSettings(kDefaults, player, file) : loadSettings(kDefaults, file, std::nullopt);
+    EXPECT_EQ(settings, given ? byThePlayer : defaults) << where;
     ASSERT_EQ(engine::Log::lines().size(), 1u) << where;
     const std::string& line = engine::Log::lines()[0].text;
     EXPECT_EQ(engine::Log::count(Level::Warning, file.string()), 1) << where << ": " << line;
