@@ -1,6 +1,6 @@
 #pragma once
-// The failure point the preference store keeps for tests: a hook that runs before each row of a
-// transaction is written. A test kills a child there, or counts the rows of each commit.
+// What the preference store lets tests reach: a hook that runs before each row of a transaction
+// is written (a test kills a child there, or counts the rows), and every value it holds.
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -14,6 +14,7 @@ class PreferenceStoreProbe {
   static void beforeEachRow(PreferenceStore& store, std::function<void(std::string_view key)> hook) {
     store.beforeRowWrite_ = std::move(hook);
   }
+  static const PrefTable& values(const PreferenceStore& store) { return store.values_; }
 };
 
 }  // namespace engine

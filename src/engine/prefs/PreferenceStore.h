@@ -67,7 +67,7 @@ class PreferenceStore {
   bool savingFails() const { return failing_; }
 
  private:
-  friend class PreferenceStoreProbe;  // tests only: a hook before each row is written
+  friend class PreferenceStoreProbe;  // tests only: a hook before each row is written, the values
 
   PreferenceStore(DataFolder folder, PrefsDatabase database, PrefTable values);
   void set(std::string_view key, PrefValue value);
