@@ -1,5 +1,5 @@
-// The notice that progress is not being saved: a pill along the top of the screen, over every
-// panel, that stays out of the way of presses.
+// The notice that progress is not being saved: a pill under the apple balance, clear of the free
+// heart and the target, over every panel, and out of the way of presses.
 #include "screens/SaveNotice.h"
 
 #include "layout/Localised.h"
@@ -15,9 +15,9 @@ void buildSaveNotice(GameObject& canvas) {
   GameObject& watcher = ui::create(canvas, "SaveNotice");
   ui::stretch(watcher);
   GameObject& pill = ui::create(watcher, "Pill");
-  ui::place(pill, ui::kTop, {760, 76}, {0, 150});
-  ui::addImage(pill, palette::kPink, 38).raycastTarget = false;
-  widgets::localised(widgets::label(pill, "Caption", "Progress is not being saved", 36, ui::kCentre, {720, 70}));
+  ui::place(pill, ui::kTopRight, {660, 68}, {-30, 146});
+  ui::addImage(pill, palette::kPink, 34).raycastTarget = false;
+  widgets::localised(widgets::label(pill, "Caption", "Progress is not being saved", 34, ui::kCentre, {620, 64}));
   pill.setActive(false);
   watcher.addComponent<SaveNotice>().Notice = pill;
 }
