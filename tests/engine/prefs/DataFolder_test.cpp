@@ -130,6 +130,13 @@ TEST(DataFolderOpen, RefusesWhatItCannotWriteWithPathAndReason) {
          return folder;
        },
        "Permission denied"},
+      {"a folder without write permission that holds the game's files",
+       [&](const std::filesystem::path& folder) {
+         ownedStore(folder);
+         chmod(folder.c_str(), 0555);
+         return folder;
+       },
+       "Permission denied"},
       {"a preferences file without write permission",
        [&](const std::filesystem::path& folder) {
          ownedStore(folder);
