@@ -5,7 +5,7 @@
 //
 // A change of several keys that belong together goes in a batch, so that it reaches the file
 // all at once or not at all:
-//   { Prefs::Batch purchase; Prefs::setInt(unlockKey, 0); Prefs::setInt("Apple", balance); }
+//   { Prefs::Batch purchase; Prefs::setInt(itemKey, 0); Prefs::setInt(balanceKey, balance); }
 #include <cstdint>
 #include <optional>
 #include <string>

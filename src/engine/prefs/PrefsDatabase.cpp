@@ -140,8 +140,9 @@ Check readValues(sqlite3* connection, PrefTable& values, std::vector<std::pair<s
     } else if (type == SQLITE_INTEGER) {
       const sqlite3_int64 number = sqlite3_column_int64(row, 1);
       if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
-        odd.emplace_back(key, "an integer out of the 32-bit range");
-        values.emplace(std::move(key), OddValue{"an integer out of the 32-bit range"});
+        constexpr const char* kTooBig = "an integer out of the 32-bit range";
+        odd.emplace_back(key, kTooBig);
+        values.emplace(std::move(key), OddValue{kTooBig});
       } else {
         values.emplace(std::move(key), static_cast<std::int32_t>(number));
       }
@@ -223,16 +224,17 @@ void PrefsDatabase::rollback() {
 }
 
 std::string PrefsDatabase::save(std::string_view key, const PrefValue& value) {
+  // Only values the game wrote are saved, and those are never odd.
+  if (std::holds_alternative<OddValue>(value)) return "an odd value is never written back";
   sqlite3_stmt* statement = upsert_.get();
   // SQLITE_STATIC: the key and text are only read during the step below. An empty view may
   // have no data pointer, which SQLite would bind as NULL rather than as "".
   sqlite3_bind_text64(statement, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   if (const auto* number = std::get_if<std::int32_t>(&value)) {
     sqlite3_bind_int(statement, 2, *number);
-  } else if (const auto* text = std::get_if<std::string>(&value)) {
-    sqlite3_bind_text64(statement, 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
   } else {
-    return "an odd value is never written back";
+    const std::string& text = std::get<std::string>(value);
+    sqlite3_bind_text64(statement, 2, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
   }
   std::string error = step(statement);
   sqlite3_clear_bindings(statement);
