@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 
 #include "FuzzChecks.h"
 #include "FuzzTargets.h"
@@ -43,6 +44,12 @@ int storeValues(const std::uint8_t* data, std::size_t size) {
     require(opened.database.has_value() == opened.error.empty(), "a store opened with an error, or failed without one");
     require(!opened.damaged || !opened.database, "a damaged file was opened as a store");
     if (!opened.database) require(opened.values.empty(), "a store that did not open gave values");
+    // A value the store would never write is kept as such, never as a number or a text.
+    for (const auto& [key, held] : opened.oddValues) {
+      const auto found = opened.values.find(key);
+      require(found != opened.values.end() && std::holds_alternative<engine::OddValue>(found->second),
+              "a value the store would never write was read as a number or a text");
+    }
     requirePrintableLog();
   }
   removeFiles(file);

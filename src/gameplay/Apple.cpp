@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
 #include "gameplay/LetterEvents.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/calculation.h"
 #include "missions/Mission.h"
 #include "screens/UIManager.h"
@@ -29,8 +30,6 @@ TileValue valueUnder(const engine::GameObject* parent) {
 }
 
 constexpr int kBallEvent = 6;
-
-void addToKey(const char* key, int amount) { Prefs::setInt(key, Prefs::getInt(key) + amount); }
 
 }  // namespace
 
@@ -53,7 +52,9 @@ void Apple::onTriggerEnter2D(engine::Collider2D& other) {
   TileValue tile = valueUnder(gameObject().parent());
   calculation::GainAppleByPhase += tile.value;
   calculation::AppleNumber += tile.value;
-  addToKey(Keys::Apple, tile.value);
+  // The apples and the mission counter they feed are saved together.
+  Prefs::Batch collection;
+  StoredNumbers::addApples(tile.value);
 
   if (UIManager* screens = UIManager::Instance.get())
     if (engine::GameObject* popUp = screens->scoreText.get()) {
@@ -65,8 +66,8 @@ void Apple::onTriggerEnter2D(engine::Collider2D& other) {
   int event = Prefs::getInt(Keys::Event);
   if (const LetterEvent* word = letterEventFor(event))
     if (std::find(word->letters.begin(), word->letters.end(), tileSprite) != word->letters.end())
-      addToKey(word->wordKey, 1);
-  if (event == kBallEvent && tileSprite == "Ball") addToKey(Keys::Ball, 1);
+      StoredNumbers::addToCounter(word->wordKey, 1);
+  if (event == kBallEvent && tileSprite == "Ball") StoredNumbers::addToCounter(Keys::Ball, 1);
 
   if (engine::GameObject* parent = gameObject().parent()) parent->setActive(false);
 }

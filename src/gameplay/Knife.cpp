@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "gameplay/Keys.h"
 #include "gameplay/Manager.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/calculation.h"
 #include "missions/Mission.h"
@@ -87,9 +88,8 @@ void Knife::fail() {
   if (auto* box = gameObject().getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
   soundManager::playUnlessMuted(&soundManager::KnifeHit);
 
-  int threshold = FillTimmer::BuyPreviouslyLevel == calculation::Stage ? calculation::Stage * 4 : calculation::Stage * 2;
   Manager* manager = Manager::Instance.get();
-  if (Prefs::getInt(Keys::Apple) < threshold) {
+  if (StoredNumbers::apples() < FillTimmer::price()) {
     if (manager) manager->invoke("SetOn", kOutcomeDelay);
   } else {
     invoke("OnFill", kOutcomeDelay);
@@ -105,7 +105,7 @@ void Knife::fail() {
     body->addTorque(static_cast<float>(engine::Random::range(-500, 500)), engine::ForceMode::Force);
   }
   calculation::score -= 1;
-  Prefs::setInt(Keys::overallscore, Prefs::getInt(Keys::overallscore) - 1);
+  StoredNumbers::addToCounter(Keys::overallscore, -1);
   if (manager) manager->pause = true;
 }
 

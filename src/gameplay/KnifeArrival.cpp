@@ -4,16 +4,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/prefs/Prefs.h"
 #include "gameplay/Hit_LastFX.h"
 #include "gameplay/Keys.h"
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/calculation.h"
 #include "missions/Mission.h"
-
-using engine::Prefs;
 
 namespace {
 
@@ -37,7 +35,7 @@ void TargetRotation::OnEnter2D(engine::GameObject& knife) {
   if (!knife.compareTag("Knife")) return;
   calculation::score += 1;
   calculation::GainKnifeByPhase += 1;
-  Prefs::setInt(Keys::overallscore, Prefs::getInt(Keys::overallscore) + 1);
+  StoredNumbers::addToCounter(Keys::overallscore, 1);
   if (!soundManager::Mute)
     if (soundManager* sounds = soundManager::Instance.get()) sounds->PlayHit();
 

@@ -8,11 +8,12 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
 #include "gameplay/Knife.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/calculation.h"
 #include "screens/ScencManager.h"
-#include "screens/WinPanel.h"
 #include "screens/UIManager.h"
+#include "screens/WinPanel.h"
 
 using engine::Prefs;
 
@@ -35,6 +36,7 @@ Manager::Manager() {
 
 void Manager::awake() {
   if (Prefs::getInt(Keys::FirstTime) == 0) {
+    Prefs::Batch grant;
     Prefs::setInt(Keys::Apple, kFirstRunApples);
     Prefs::setInt(Keys::FirstTime, 1);
   }
@@ -83,11 +85,14 @@ void Manager::SetupKnifeHide() {
   }
 }
 
+namespace {
+void recordBestScore() {
+  if (calculation::score > Prefs::getInt(Keys::Score)) Prefs::setInt(Keys::Score, calculation::score);
+}
+}  // namespace
+
 void Manager::SetOn() {
   if (FillTimmer && FillTimmer->activeSelf()) return;
-  auto recordBestScore = [] {
-    if (calculation::score > Prefs::getInt(Keys::Score)) Prefs::setInt(Keys::Score, calculation::score);
-  };
   if (!Win) {
     calculation::Phase = 0;
     recordBestScore();
@@ -95,20 +100,23 @@ void Manager::SetOn() {
     return;
   }
   calculation::Phase += 1;
+  if (calculation::Phase == 4) return completeStage();
   recordBestScore();
-  if (calculation::Phase != 4) {
-    calculation::Playing = true;
-    if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();
-    return;
-  }
-  calculation::Stage += 1;
+  calculation::Playing = true;
+  if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();
+}
+
+// The best score, "Stage", the grade the result panel stores and, after the last stage, the
+// knives it unlocks reach the file together. "Stage" is written once, with its final value.
+void Manager::completeStage() {
+  Prefs::Batch completion;
+  recordBestScore();
+  const bool allCompleted = calculation::Stage >= StoredNumbers::kLastStage;
+  calculation::Stage = allCompleted ? StoredNumbers::kLastStage : calculation::Stage + 1;
   calculation::Phase = 0;
-  if (calculation::Stage > Prefs::getInt(Keys::Stage)) Prefs::setInt(Keys::Stage, calculation::Stage);
-  if (calculation::Stage == 101) {
-    calculation::Stage = 100;
-    Prefs::setInt(Keys::Stage, 100);
+  if (allCompleted || calculation::Stage > StoredNumbers::stage()) StoredNumbers::setStage(calculation::Stage);
+  if (allCompleted)
     if (auto* results = WinPanel ? WinPanel->getComponent<::WinPanel>() : nullptr) results->win = 2;
-  }
   showIfPresent(WinPanel, true);
 }
 
@@ -120,7 +128,8 @@ void Manager::continueWithOneMoreKnife() {
 }
 
 void Manager::OnCLickBuy() {
-  Prefs::setInt(Keys::Apple, Prefs::getInt(Keys::Apple) - calculation::Apple_Over);
+  Prefs::Batch payment;
+  StoredNumbers::addApples(-std::int64_t{calculation::Apple_Over});
   continueWithOneMoreKnife();
 }
 

@@ -45,6 +45,7 @@ class Manager : public engine::Behaviour<Manager> {
   void onClickGetcoin(engine::GameObject& Panel);
 
  private:
+  void completeStage();
   void continueWithOneMoreKnife();
   engine::Coroutine ShareSequence();
 };

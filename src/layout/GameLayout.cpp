@@ -78,6 +78,7 @@ void buildScene(Scene& scene) {
   startUp.Language = languageMenu;
 
   screens::buildLoading(canvas);
+  screens::buildSaveNotice(canvas);
   addAutoPlayer(scene);
 }
 

@@ -60,6 +60,8 @@ engine::GameObject& buildSettings(engine::GameObject& canvas, soundManager& soun
 engine::GameObject& buildQuitConfirmation(engine::GameObject& canvas, engine::GameObject& menu);
 // The loading screen with its tips.
 void buildLoading(engine::GameObject& canvas);
+// The notice that progress is not being saved, over everything else; shown only while saves fail.
+void buildSaveNotice(engine::GameObject& canvas);
 // The sound manager and its effect sources.
 soundManager& buildSounds(engine::Scene& scene);
 

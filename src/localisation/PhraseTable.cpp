@@ -1,7 +1,7 @@
 #include "localisation/PhraseTable.h"
 
-const std::array<PhraseRow, 26>& phraseRows() {
-  static const std::array<PhraseRow, 26> rows = {{
+const std::array<PhraseRow, 27>& phraseRows() {
+  static const std::array<PhraseRow, 27> rows = {{
       {"setting", "Paramètre", "Параметр", "configuración", "設定", "pengaturan"},
       {"loss", "perte", "потеря", "pérdida", "損失", "kehilangan"},
       {"sound", "son", "звук", "sonido", "音", "suara"},
@@ -32,6 +32,8 @@ const std::array<PhraseRow, 26>& phraseRows() {
        "untuk mendapatkan menghidupkan kembali"},
       {"use", "utiliser", "использовать", "usar", "使用", "menggunakan"},
       {"bonus", "Prime", "бонус", "primo", "ボーナス", "bonus"},
+      {"progress is not being saved", "La progression n'est pas enregistrée", "Прогресс не сохраняется",
+       "El progreso no se está guardando", "進行状況が保存されていません", "Progres tidak tersimpan"},
   }};
   return rows;
 }

@@ -3,6 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 #include "missions/MissionDonePanel.h"
 
 using engine::Prefs;
@@ -32,7 +33,7 @@ void nothingMore() {}
 
 // In the order the chain runs, so that steps whose conditions already hold pass in one frame.
 constexpr Step kSteps[] = {
-    {1, Kind::Task, [] { return Prefs::getInt(Keys::Stage) == kStageToReach; }, nothingMore},
+    {1, Kind::Task, [] { return StoredNumbers::stage() == kStageToReach; }, nothingMore},
     {2, Kind::Claim, claimEarned, nothingMore},
     {3, Kind::Task, [] { return Mission::KnifeContinuity >= kAppleRun; }, [] { Mission::KnifeContinuity = 0; }},
     {4, Kind::Task, [] { return wordCollected(Keys::AIM); }, nothingMore},
@@ -80,7 +81,9 @@ void Mission::pass() {
   refreshList();
 }
 
+// The reward that showing the pop-up pays and the next event number are saved together.
 void Mission::claim() {
+  Prefs::Batch claimed;
   if (DonePopUp) DonePopUp->setActive(true);
   MissionAd = false;
   AdwatchDone = false;

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 #include "missions/Mission.h"
-
-using engine::Prefs;
 
 namespace {
 
@@ -71,12 +66,6 @@ bool MissionDonePanel::payReward() {
     engine::Log::warning("mission reward: \"" + label + "\" is not an amount of apples, so nothing is paid");
     return false;
   }
-  std::int64_t balance = std::int64_t{Prefs::getInt(Keys::Apple)} + *amount;
-  if (balance > std::numeric_limits<std::int32_t>::max() || balance < std::numeric_limits<std::int32_t>::min()) {
-    engine::Log::warning("mission reward: " + std::to_string(*amount) +
-                         " apples would take the balance out of range, so nothing is paid");
-    return false;
-  }
-  Prefs::setInt(Keys::Apple, static_cast<std::int32_t>(balance));
+  StoredNumbers::addApples(*amount);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Manager.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/calculation.h"
 
 FillTimmer::FillTimmer() {
@@ -11,13 +12,14 @@ FillTimmer::FillTimmer() {
   invokable("onClickBack", &FillTimmer::onClickBack);
 }
 
+int FillTimmer::price() {
+  const int applesPerStage = BuyPreviouslyLevel == calculation::Stage ? 4 : 2;
+  return StoredNumbers::price(applesPerStage, calculation::Stage);
+}
+
 void FillTimmer::onEnable() {
-  if (BuyPreviouslyLevel == calculation::Stage) {
-    calculation::Apple_Over = 4 * calculation::Stage;
-  } else {
-    calculation::Apple_Over = 2 * calculation::Stage;
-    BuyPreviouslyLevel = calculation::Stage;
-  }
+  calculation::Apple_Over = price();
+  BuyPreviouslyLevel = calculation::Stage;
   if (Apple) Apple->text = std::to_string(calculation::Apple_Over);
   if (BuyPanel) BuyPanel->setActive(true);
 }

@@ -15,6 +15,9 @@ class FillTimmer : public engine::Behaviour<FillTimmer> {
 
   // The stage for which an offer was last shown at the lower price; 0 at launch.
   static inline int BuyPreviouslyLevel = 0;
+  // The price of a continue in the stage being played: 2 apples per stage number, 4 when an
+  // offer was shown in this stage already. A failed throw shows the offer when it is affordable.
+  static int price();
   engine::Ref<engine::GameObject> BuyPanel;  // the offer's one page: the price, Continue and Use free heart
   engine::Ref<engine::ui::Text> Apple;  // shows the price
 

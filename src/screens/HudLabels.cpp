@@ -6,11 +6,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 
 void AppleCounter::update() {
   auto* Apple = gameObject().getComponent<engine::ui::Text>();
   if (!Apple) return;
-  std::string balance = std::to_string(engine::Prefs::getInt(Keys::Apple));
+  std::string balance = std::to_string(StoredNumbers::apples());
   if (Apple->text != balance) Apple->text = balance;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 
 using engine::GameObject;
 
@@ -37,7 +38,7 @@ void showStars(GameObject& holder, int stage) {
 void Levelset::onEnable() {
   const int first = firstStageOf(gameObject().name);
   if (first == 0) return;
-  const int unlocked = engine::Prefs::getInt(Keys::Stage);
+  const int unlocked = StoredNumbers::stage();
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     GameObject& button = gameObject().child(i);
     const int stage = first + static_cast<int>(i);

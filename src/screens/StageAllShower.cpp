@@ -5,11 +5,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 #include "screens/StageChoice.h"
 
 using engine::GameObject;
@@ -34,7 +33,7 @@ GameObject* StageAllShower::buttonOf(int stage) const {
 }
 
 void StageAllShower::onEnable() {
-  const int unlocked = engine::Prefs::getInt(Keys::Stage);
+  const int unlocked = StoredNumbers::stage();
   const int count = static_cast<int>(Stages.size());
   for (int stage = 1; stage <= count; ++stage) {
     GameObject* button = buttonOf(stage);

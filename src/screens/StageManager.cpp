@@ -1,21 +1,18 @@
 #include "screens/StageManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/calculation.h"
-
-using engine::Prefs;
 
 namespace {
 constexpr engine::Colour kCurrentPhase{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 }
 
 void StageManager::loadCurrentStage() {
-  if (Prefs::getInt(Keys::Stage) == 0) Prefs::setInt(Keys::Stage, 1);
-  if (calculation::Stage == 0) calculation::Stage = Prefs::getInt(Keys::Stage);
+  if (StoredNumbers::stage() == 0) StoredNumbers::setStage(StoredNumbers::kFirstStage);
+  if (calculation::Stage == 0) calculation::Stage = StoredNumbers::stage();
 }
 
 void StageManager::start() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/calculation.h"
 #include "screens/StageManager.h"
@@ -26,7 +27,7 @@ void UIManager::awake() {
 void UIManager::start() {
   Instance = this;
   StageManager::loadCurrentStage();
-  if (Stage) Stage->text = "Level " + std::to_string(Prefs::getInt(Keys::Stage));
+  if (Stage) Stage->text = "Level " + std::to_string(StoredNumbers::stage());
   if (Score) Score->text = "Overall_score " + std::to_string(Prefs::getInt(Keys::overallscore));
   if (!Prefs::hasKey(Keys::currentKnife)) Prefs::setString(Keys::currentKnife, kDefaultKnife);
   std::string chosen = Prefs::getString(Keys::currentKnife);

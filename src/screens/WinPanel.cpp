@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
 #include "gameplay/Manager.h"
+#include "gameplay/StoredNumbers.h"
 #include "gameplay/calculation.h"
 #include "screens/ScencManager.h"
 #include "services/Settings.h"
@@ -21,7 +22,7 @@ void reload() {
 }  // namespace
 
 void WinPanel::onEnable() {
-  if (Prefs::getInt(Keys::Stage) >= kPromotionFromStage)
+  if (StoredNumbers::stage() >= kPromotionFromStage)
     if (Manager* manager = Manager::Instance.get())
       if (manager->GameAd) manager->GameAd->setActive(true);
   if (win == 1 || win == 2) {

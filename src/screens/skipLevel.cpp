@@ -3,9 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
-
-using engine::Prefs;
+#include "gameplay/StoredNumbers.h"
 
 namespace {
 constexpr int kCostPerStage = 15;
@@ -14,9 +12,9 @@ constexpr float kNoticeSeconds = 2.0f;
 }  // namespace
 
 void skipLevel::onEnable() {
-  cost = kCostPerStage * Prefs::getInt(Keys::Stage);
+  cost = StoredNumbers::price(kCostPerStage, StoredNumbers::stage());
   if (showcost) showcost->text = std::to_string(cost);
-  Apple = Prefs::getInt(Keys::Apple);
+  Apple = StoredNumbers::apples();
   if (insufficient) insufficient->setActive(false);
   if (!offeredTo(Apple)) gameObject().setActive(false);
 }
@@ -24,17 +22,21 @@ void skipLevel::onEnable() {
 bool skipLevel::offeredTo(int balance) { return balance < kNoSkipFromBalance; }
 
 void skipLevel::OnCLickSkip() {
-  Apple = Prefs::getInt(Keys::Apple);
+  Apple = StoredNumbers::apples();
   if (Apple >= cost) return;
-  if (coinYouHave) coinYouHave->text = std::to_string(Prefs::getInt(Keys::Apple));
+  if (coinYouHave) coinYouHave->text = std::to_string(StoredNumbers::apples());
   if (insufficient) insufficient->setActive(true);
   invoke("setFalse", kNoticeSeconds);
 }
 
 void skipLevel::OnSkip() {
-  Apple -= cost;
-  Prefs::setInt(Keys::Apple, Apple);
-  Prefs::setInt(Keys::Stage, Prefs::getInt(Keys::Stage) + 1);
+  {
+    // The payment and the stage it buys are saved together.
+    engine::Prefs::Batch skip;
+    StoredNumbers::setApples(std::int64_t{Apple} - cost);
+    Apple = StoredNumbers::apples();
+    StoredNumbers::setStage(StoredNumbers::stage() + 1);
+  }
   engine::SceneManager::loadScene(0);
 }
 

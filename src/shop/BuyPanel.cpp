@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 #include "screens/UIManager.h"
 
 using engine::Prefs;
@@ -29,7 +30,7 @@ void BuyPanel::Locked_Button(engine::GameObject& Lock) { LockedButton = Lock; }
 
 void BuyPanel::OnChangeKnife(const engine::ui::Image& Knife) {
   if (BuyParticles) BuyParticles->setActive(false);
-  if (Prefs::getInt(Keys::Apple) >= KnifePrice) {
+  if (StoredNumbers::apples() >= KnifePrice) {
     KnifeSprite = Knife.sprite;
     setBuyControl(true);
   } else {
@@ -41,12 +42,14 @@ void BuyPanel::OnCompleteBuy() {
   // The buy control stays up for a moment after a purchase; a second press in that moment
   // must not charge again for the knife just bought.
   if (!LockedButton || Prefs::hasKey(LockedButton->name)) return;
+  // A knife is unlocked only together with its payment.
+  Prefs::Batch purchase;
   Prefs::setInt(LockedButton->name, 0);
   LockedButton->setActive(false);
   if (BuyParticles) BuyParticles->setActive(true);
   showKnife(KnifeSprite);
   Prefs::setString(Keys::currentKnife, KnifeSprite);
-  Prefs::setInt(Keys::Apple, Prefs::getInt(Keys::Apple) - KnifePrice);
+  StoredNumbers::addApples(-std::int64_t{KnifePrice});
   invoke("BuySet", kBuyControlLingers);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 #include "services/Settings.h"
 
 using engine::Prefs;
@@ -14,7 +15,8 @@ namespace {
 // The page opens and the apples are paid whether or not a browser took the link.
 void claim(const std::string& link, int reward, const char* key) {
   engine::Platform::openLink(link);
-  Prefs::setInt(Keys::Apple, Prefs::getInt(Keys::Apple) + reward);
+  Prefs::Batch rewardAndMark;
+  StoredNumbers::addApples(reward);
   Prefs::setInt(key, 0);
 }
 

@@ -4,13 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Keys.h"
+#include "gameplay/StoredNumbers.h"
 
 using engine::Prefs;
 
 void ShopBalance::update() {
   auto* label = gameObject().getComponent<engine::ui::Text>();
   if (!label) return;
-  std::string balance = std::to_string(Prefs::getInt(Keys::Apple));
+  std::string balance = std::to_string(StoredNumbers::apples());
   if (label->text != balance) label->text = balance;
 }
 

@@ -1,6 +1,7 @@
 #include "support/ProgramRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +9,10 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace testing_support {
 namespace {
@@ -21,14 +24,32 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+// Waits for the child, killing it once `killAfter` has passed; true when it had to be killed.
+bool waitOrKill(pid_t child, int& status, std::optional<std::chrono::milliseconds> killAfter) {
+  if (!killAfter) {
+    waitpid(child, &status, 0);
+    return false;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + *killAfter;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 }  // namespace
 
-ProgramResult runProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+ProgramResult runProgram(const std::vector<std::string>& arguments, const ProgramRunOptions& options) {
   TempFolder folder;
   std::string outPath = folder.file("out"), errPath = folder.file("err");
   pid_t child = fork();
   if (child == 0) {
-    for (const auto& [name, value] : environment) {
+    for (const auto& [name, value] : options.environment) {
       if (value.empty()) {
         unsetenv(name.c_str());
       } else {
@@ -39,6 +60,7 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const std::m
     int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(out, 1);
     dup2(err, 2);
+    if (options.unprivileged && !dropPrivileges().empty()) _exit(126);
     std::vector<char*> argv;
     std::string program = TARVELO_PROGRAM;
     argv.push_back(program.data());
@@ -49,8 +71,8 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const std::m
     _exit(127);
   }
   int status = 0;
-  waitpid(child, &status, 0);
   ProgramResult result;
+  result.killed = waitOrKill(child, status, options.killAfter);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = readFile(outPath);
   result.err = readFile(errPath);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -114,10 +115,12 @@ void Application::frame(float seconds) {
   Time::beginFrame(seconds);
 
   // 1. Platform events: keys and pointer presses of this frame, focus, quit; network transfers
-  // move on and hand over those that ended.
+  // move on and hand over those that ended; preferences that could not be saved are tried again
+  // from time to time.
   if (window_) pollWindowEvents();
   Input::beginFrame();
   http_->poll();
+  store_->poll(std::chrono::steady_clock::now());
 
   // 2. Physics steps on scaled time.
   scene_->runPendingStarts();

@@ -58,6 +58,13 @@ ClaimedDataFolder DataFolder::claim(const std::filesystem::path& path) {
                      "; close it, or pass --data-dir DIR to use another folder");
     return refused("cannot lock data folder " + quoted(path) + ": " + std::strerror(reason));
   }
+  // A lock file left from before opens even in a folder that can no longer be written, but the
+  // database needs to create its journal files beside it.
+  if (::access(path.c_str(), W_OK) != 0) {
+    const int reason = errno;
+    ::close(fd);
+    return refused("cannot write in data folder " + quoted(path) + ": " + std::strerror(reason));
+  }
   return {DataFolder(path, fd), ""};
 }
 

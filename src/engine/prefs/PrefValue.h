@@ -11,7 +11,13 @@
 
 namespace engine {
 
-using PrefValue = std::variant<std::int32_t, std::string>;
+// A value found in the file that this store never writes: a real number, a blob or an integer
+// past 32 bits. Its key exists, it reads as 0 and "", and the next write of the key replaces it.
+struct OddValue {
+  std::string kind;  // "a real number", ... for the warning that names the key
+};
+
+using PrefValue = std::variant<std::int32_t, std::string, OddValue>;
 
 struct PrefKeyHash {
   using is_transparent = void;

@@ -1,10 +1,15 @@
 #pragma once
-// The player's preferences: integers and strings by case-sensitive key, read from memory, each
-// write committed to prefs.sqlite3 in the data folder before the call returns. A store holds
-// the folder's lock for its whole life, so one folder serves one copy of the game at a time.
+// The player's preferences: integers and strings by case-sensitive key, read from memory and
+// committed to prefs.sqlite3 in the data folder before a write returns. Writes made inside a
+// batch are committed together when the batch ends, all or none of them. A write that cannot be
+// saved stays in memory and is tried again until it lands. A store holds the folder's lock for
+// its whole life, so one folder serves one copy of the game at a time.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,35 +24,69 @@ struct OpenedPreferenceStore;
 class PreferenceStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  // While saves fail, how long the store waits before it tries again on its own.
+  static constexpr std::chrono::seconds kRetryInterval{5};
 
-  // Claims the folder (creating it when missing) and loads every value. A file that is not a
-  // sound preferences database is moved aside with a warning, and the store opens empty.
+  // Claims the folder (creating it when missing) and loads every value. Fails when the file
+  // cannot be written. A file that is not a sound preferences database is moved aside with a
+  // warning, and the store opens empty; a single odd value is only warned about.
   static OpenedPreferenceStore open(const std::filesystem::path& folder);
 
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
+  // Tries once more to save what has not been saved, and names what is lost if that fails too.
   // Uninstalls itself from Prefs if it is the installed store.
   ~PreferenceStore();
 
-  // Whether the key holds a value of either type.
+  // Whether the key holds a value, of whatever kind.
   bool hasKey(std::string_view key) const;
-  // 0 when the key is missing or holds a string.
+  // 0 when the key is missing; 0 with a warning (once per key) when it holds something else.
   std::int32_t getInt(std::string_view key) const;
-  // "" when the key is missing or holds an integer.
+  // "" when the key is missing; "" with a warning (once per key) when it holds something else.
   std::string getString(std::string_view key) const;
-  // Create or overwrite the key, whatever type it held. A value that cannot be saved is logged
-  // as an error and still kept in memory for the rest of the run.
+  // Create or overwrite the key, whatever it held.
   void setInt(std::string_view key, std::int32_t value);
   void setString(std::string_view key, std::string_view value);
 
+  // Writes made while a batch lives are committed in one transaction when the last one ends.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PreferenceStore& store_;
+  };
+
+  // Called every frame: while saves fail, tries again once kRetryInterval has passed since the
+  // last try.
+  void poll(std::chrono::steady_clock::time_point now);
+  // True from a failed save until every held value has been saved.
+  bool savingFails() const { return failing_; }
+
  private:
+  friend class PreferenceStoreProbe;  // tests only: a hook before each row is written, the values
+
   PreferenceStore(DataFolder folder, PrefsDatabase database, PrefTable values);
   void set(std::string_view key, PrefValue value);
+  void warnOnce(std::string_view key, const std::string& holds) const;
+  // Commits every unsaved key in one transaction; false when it could not.
+  bool saveUnsaved();
+  std::string unsavedKeys() const;
 
   DataFolder folder_;           // first: the lock is released only after the database has closed
-  std::filesystem::path file_;  // named in the error when a write fails
+  std::filesystem::path file_;  // named in the messages about saving
   PrefsDatabase database_;
   PrefTable values_;
+  std::set<std::string, std::less<>> unsaved_;  // keys whose value in memory is not on disk yet
+  int batchDepth_ = 0;
+  bool failing_ = false;
+  std::string failure_;  // why the last save failed
+  std::chrono::steady_clock::time_point lastTry_{};
+  mutable std::set<std::string, std::less<>> warned_;  // keys whose odd value has been named
+  std::function<void(std::string_view key)> beforeRowWrite_;
 };
 
 struct OpenedPreferenceStore {

@@ -34,4 +34,12 @@ void Prefs::setString(std::string_view key, std::string_view value) {
   current->setString(key, value);
 }
 
+bool Prefs::savingFails() { return current != nullptr && current->savingFails(); }
+
+Prefs::Batch::Batch() {
+  if (current != nullptr) batch_.emplace(*current);
+}
+
+Prefs::Batch::~Batch() = default;
+
 }  // namespace engine

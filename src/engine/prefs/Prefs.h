@@ -2,13 +2,18 @@
 // The game's way to its preferences from anywhere: static calls that go to the store the
 // application installed. Without one, reads give 0 and "" and writes are dropped with an error.
 // Used from the main thread only.
+//
+// A change of several keys that belong together goes in a batch, so that it reaches the file
+// all at once or not at all:
+//   { Prefs::Batch purchase; Prefs::setInt(itemKey, 0); Prefs::setInt(balanceKey, balance); }
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/prefs/PreferenceStore.h"
 
-class PreferenceStore;
+namespace engine {
 
 class Prefs {
  public:
@@ -24,6 +29,21 @@ class Prefs {
   static std::string getString(std::string_view key);
   static void setInt(std::string_view key, std::int32_t value);
   static void setString(std::string_view key, std::string_view value);
+  // While saves of the installed store fail (a full disk, say): the game shows that progress
+  // is not being saved.
+  static bool savingFails();
+
+  // The writes made through Prefs while it lives are committed together when it ends.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    std::optional<PreferenceStore::Batch> batch_;  // empty without an installed store
+  };
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/prefs/PrefsDatabase.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -121,8 +125,9 @@ const char* typeName(int type) {
   }
 }
 
-// Only this store writes the file, so a value it would never write means the file was damaged.
-Check readValues(sqlite3* connection, PrefTable& values) {
+// A value this store would never write costs only its own key: it is kept as odd, and the
+// other keys load as they are.
+Check readValues(sqlite3* connection, PrefTable& values, std::vector<std::pair<std::string, std::string>>& odd) {
   SqliteStatement rows;
   if (Check fault = prepare(connection, "SELECT key, value FROM prefs", rows)) return fault;
   int code;
@@ -134,18 +139,30 @@ Check readValues(sqlite3* connection, PrefTable& values) {
       values.emplace(std::move(key), columnString(row, 1));
     } else if (type == SQLITE_INTEGER) {
       const sqlite3_int64 number = sqlite3_column_int64(row, 1);
-      if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
-        return Fault{true, "the value of '" + key + "' is out of the 32-bit range"};
-      values.emplace(std::move(key), static_cast<std::int32_t>(number));
+      if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+        constexpr const char* kTooBig = "an integer out of the 32-bit range";
+        odd.emplace_back(key, kTooBig);
+        values.emplace(std::move(key), OddValue{kTooBig});
+      } else {
+        values.emplace(std::move(key), static_cast<std::int32_t>(number));
+      }
     } else {
-      return Fault{true, "'" + key + "' holds " + typeName(type)};
+      odd.emplace_back(key, typeName(type));
+      values.emplace(std::move(key), OddValue{typeName(type)});
     }
   }
   if (failed(code)) return sqliteFault(connection, code);
   return std::nullopt;
 }
 
-OpenedPrefsDatabase notOpened(const Fault& fault) { return {std::nullopt, {}, fault.damaged, fault.reason}; }
+OpenedPrefsDatabase notOpened(const Fault& fault) { return {std::nullopt, {}, {}, fault.damaged, fault.reason}; }
+
+// SQLite quietly opens a file it may not write for reading only; saying why helps the player
+// mend it.
+std::string whyReadOnly(const std::filesystem::path& file) {
+  if (::access(file.c_str(), W_OK) != 0) return std::strerror(errno);
+  return "SQLite could open it for reading only";
+}
 
 }  // namespace
 
@@ -154,6 +171,9 @@ OpenedPrefsDatabase PrefsDatabase::open(const std::filesystem::path& file) {
   const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteConnection connection(raw);  // owned even when opening failed, as SQLite asks
   if (code != SQLITE_OK) return notOpened(sqliteFault(connection.get(), code));
+  // Play on a file that cannot be written would lose every change at quit.
+  if (sqlite3_db_readonly(connection.get(), "main") == 1)
+    return notOpened({false, "it cannot be written (" + whyReadOnly(file) + ")"});
 
   // Nothing is written until the file has passed its checks, and closing must not checkpoint
   // its -wal into it either, so a file found damaged is moved aside exactly as it was found.
@@ -162,22 +182,50 @@ OpenedPrefsDatabase PrefsDatabase::open(const std::filesystem::path& file) {
   bool tableExists = false;
   Check fault = checkIntegrity(connection.get());
   if (!fault) fault = checkTable(connection.get(), tableExists);
-  if (!fault && tableExists) fault = readValues(connection.get(), values);
+  std::vector<std::pair<std::string, std::string>> oddValues;
+  if (!fault && tableExists) fault = readValues(connection.get(), values, oddValues);
   if (fault) return notOpened(*fault);
 
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   fault = useWriteAheadLog(connection.get());
   if (!fault && !tableExists) fault = execute(connection.get(), kCreateTable);
-  SqliteStatement upsert;
+  SqliteStatement begin, upsert, commit;
+  // IMMEDIATE takes the write lock at once, so a transaction never fails half-way for want of it.
+  if (!fault) fault = prepare(connection.get(), "BEGIN IMMEDIATE", begin, SQLITE_PREPARE_PERSISTENT);
   if (!fault) fault = prepare(connection.get(), kUpsert, upsert, SQLITE_PREPARE_PERSISTENT);
+  if (!fault) fault = prepare(connection.get(), "COMMIT", commit, SQLITE_PREPARE_PERSISTENT);
   if (fault) return notOpened(*fault);
-  return {PrefsDatabase(std::move(connection), std::move(upsert)), std::move(values), false, ""};
+  return {PrefsDatabase(std::move(connection), std::move(begin), std::move(upsert), std::move(commit)),
+          std::move(values), std::move(oddValues), false, ""};
 }
 
-PrefsDatabase::PrefsDatabase(SqliteConnection connection, SqliteStatement upsert)
-    : connection_(std::move(connection)), upsert_(std::move(upsert)) {}
+PrefsDatabase::PrefsDatabase(SqliteConnection connection, SqliteStatement begin, SqliteStatement upsert,
+                             SqliteStatement commit)
+    : connection_(std::move(connection)),
+      begin_(std::move(begin)),
+      upsert_(std::move(upsert)),
+      commit_(std::move(commit)) {}
+
+std::string PrefsDatabase::step(sqlite3_stmt* statement) {
+  const int code = sqlite3_step(statement);
+  std::string error = code == SQLITE_DONE ? "" : sqlite3_errmsg(connection_.get());
+  sqlite3_reset(statement);
+  return error;
+}
+
+std::string PrefsDatabase::begin() { return step(begin_.get()); }
+
+std::string PrefsDatabase::commit() { return step(commit_.get()); }
+
+void PrefsDatabase::rollback() {
+  // A failed write may already have ended the transaction; then there is nothing to undo.
+  if (sqlite3_get_autocommit(connection_.get()) == 0)
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 std::string PrefsDatabase::save(std::string_view key, const PrefValue& value) {
+  // Only values the game wrote are saved, and those are never odd.
+  if (std::holds_alternative<OddValue>(value)) return "an odd value is never written back";
   sqlite3_stmt* statement = upsert_.get();
   // SQLITE_STATIC: the key and text are only read during the step below. An empty view may
   // have no data pointer, which SQLite would bind as NULL rather than as "".
@@ -188,9 +236,7 @@ std::string PrefsDatabase::save(std::string_view key, const PrefValue& value) {
     const std::string& text = std::get<std::string>(value);
     sqlite3_bind_text64(statement, 2, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
   }
-  const int code = sqlite3_step(statement);
-  std::string error = code == SQLITE_DONE ? "" : sqlite3_errmsg(connection_.get());
-  sqlite3_reset(statement);
+  std::string error = step(statement);
   sqlite3_clear_bindings(statement);
   return error;
 }

@@ -86,18 +86,6 @@ const DamageCase kDamageCases[] = {
      }},
     {"another program's tables",
      [](const std::filesystem::path& file) { runSql(file, "CREATE TABLE scores (player TEXT, points INTEGER)"); }},
-    {"a real number value",
-     [](const std::filesystem::path& file) {
-       runSql(file,
-              "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
-              "INSERT INTO prefs VALUES ('Apple', 1.5)");
-     }},
-    {"an integer past 32 bits",
-     [](const std::filesystem::path& file) {
-       runSql(file,
-              "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, value ANY NOT NULL) STRICT, WITHOUT ROWID;"
-              "INSERT INTO prefs VALUES ('Apple', 5000000000)");
-     }},
 };
 
 TEST(DamagedPreferences, AreMovedAsideUntouchedAndStoreOpensEmpty) {

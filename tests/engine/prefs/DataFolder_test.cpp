@@ -8,19 +8,24 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/ChildProcess.h"
+#include "support/Unprivileged.h"
 
 namespace engine {
 namespace {
 
-using prefs_test::ChildProcess;
 using prefs_test::TempFolder;
 using ::testing::HasSubstr;
+using testing_support::ChildProcess;
+using testing_support::dropPrivileges;
+using testing_support::unprivilegedUser;
+using testing_support::UnprivilegedUser;
 
 // Sets an environment variable for the test's lifetime and puts the old value back.
 class ScopedEnvironment {
@@ -97,17 +102,80 @@ TEST(DataFolderOpen, FailsWithPathAndReasonWhenFolderCannotBeMade) {
   }
 }
 
-TEST(DataFolderOpen, FailsWhenFolderIsReadOnly) {
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-  TempFolder temp;
-  const std::filesystem::path folder = temp / "locked-up";
-  std::filesystem::create_directory(folder);
-  chmod(folder.c_str(), 0555);
-  OpenedPreferenceStore opened = PreferenceStore::open(folder);
-  chmod(folder.c_str(), 0755);
-  EXPECT_FALSE(opened.store);
-  EXPECT_THAT(opened.error, HasSubstr("'" + folder.string() + "'"));
-  EXPECT_THAT(opened.error, HasSubstr("Permission denied"));
+// Each case runs in a child that has given up root, since permission bits do not stop root.
+TEST(DataFolderOpen, RefusesWhatItCannotWriteWithPathAndReason) {
+  struct Case {
+    const char* name;
+    // Makes the folder (under a folder everyone may enter) and gives back the path the error names.
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+    const char* reason;
+  };
+  const UnprivilegedUser user = unprivilegedUser();
+  auto ownedStore = [&](const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    {
+      OpenedPreferenceStore opened = PreferenceStore::open(folder);
+      EXPECT_TRUE(opened.store) << opened.error;
+      opened.store->setInt("Apple", 7);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      EXPECT_EQ(chown(entry.path().c_str(), user.uid, user.gid), 0);
+    EXPECT_EQ(chown(folder.c_str(), user.uid, user.gid), 0);
+  };
+  const Case cases[] = {
+      {"a folder without write permission",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder);
+         chmod(folder.c_str(), 0555);
+         return folder;
+       },
+       "Permission denied"},
+      {"a folder without write permission that holds the game's files",
+       [&](const std::filesystem::path& folder) {
+         ownedStore(folder);
+         chmod(folder.c_str(), 0555);
+         return folder;
+       },
+       "Permission denied"},
+      {"a preferences file without write permission",
+       [&](const std::filesystem::path& folder) {
+         ownedStore(folder);
+         chmod((folder / PreferenceStore::kFileName).c_str(), 0444);
+         return folder / PreferenceStore::kFileName;
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    chmod(temp.path().c_str(), 0755);
+    const std::filesystem::path folder = temp / "tarvelo";
+    const std::filesystem::path named = c.prepare(folder);
+    const std::string before = prefs_test::readFile(folder / PreferenceStore::kFileName);
+
+    ChildProcess child([&](ChildProcess& self) {
+      if (std::string failure = dropPrivileges(); !failure.empty()) {
+        self.report(failure);
+        return 1;
+      }
+      OpenedPreferenceStore opened = PreferenceStore::open(folder);
+      if (opened.store) {
+        self.report("the store opened");
+        return 1;
+      }
+      self.report(opened.error);
+      return 0;
+    });
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << child.reported();
+    const std::string error = child.reported().substr(0, child.reported().size() - 1);
+    EXPECT_THAT(error, HasSubstr("'" + named.string() + "'"));
+    EXPECT_THAT(error, HasSubstr(c.reason));
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(prefs_test::readFile(folder / PreferenceStore::kFileName), before) << "the file is left as it was";
+    chmod(folder.c_str(), 0755);
+  }
 }
 
 TEST(DataFolderOpen, FailsWithoutAnyFolder) {

@@ -1,10 +1,9 @@
 // What the game reads back from the store: across reopening and a killed process, between the
-// two value types, under keys that look like SQL, and when a write cannot be saved.
+// two value types, and under keys that look like SQL.
 #include "engine/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <cstdint>
 #include <limits>
@@ -12,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "support/ChildProcess.h"
 
 namespace engine {
 namespace {
 
-using prefs_test::ChildProcess;
 using prefs_test::TempFolder;
+using testing_support::ChildProcess;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
@@ -140,32 +139,6 @@ TEST_F(PreferenceStoreTest, WriteSurvivesProcessKilledRightAfterIt) {
   auto store = open();
   EXPECT_EQ(store->getInt("Round"), 20);
   EXPECT_EQ(store->getString("Knife"), "last words");
-}
-
-// Another program holding the database's write lock makes saves fail the way a full or read-only
-// disk does: at the moment of the write, after the store opened fine.
-TEST_F(PreferenceStoreTest, FailedWriteIsLoggedAndKeptForTheRun) {
-  auto store = open();
-  store->setInt("Apple", 1);
-
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((temp_ / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-  store->setInt("Apple", 2);
-  EXPECT_EQ(Log::count(Log::Level::Error, "cannot save preference 'Apple'"), 1);
-  EXPECT_EQ(Log::count(Log::Level::Error, "locked"), 1);
-  EXPECT_EQ(store->getInt("Apple"), 2);
-
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
-  store->setInt("Banana", 3);
-  EXPECT_EQ(Log::count(Log::Level::Error, ""), 1) << "writes save again once the lock is gone";
-  store.reset();
-  store = open();
-  EXPECT_EQ(store->getInt("Apple"), 1) << "the failed write never reached the file";
-  EXPECT_EQ(store->getInt("Banana"), 3);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// What a preferences file holds, read through a connection of its own, as the next start of the
+// game would find it: every key with its value as text, and the integrity check's verdict.
+#include <map>
+#include <string>
+
+namespace testing_support {
+
+// Values as SQLite prints them ("12", "Knife_13", "1.5"); an empty map when the file cannot be read.
+std::map<std::string, std::string> storedValues(const std::string& file);
+// "ok" for a sound file, else the first problem, or why it could not be checked.
+std::string integrityCheck(const std::string& file);
+// Runs statements on the file and gives "" or SQLite's error.
+std::string runSql(const std::string& file, const std::string& sql);
+
+}  // namespace testing_support
