@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Knife.h"
@@ -99,6 +100,9 @@ bool AutoPlayer::handleScreens() {
     return true;
   }
   if (manager && manager->GameOverPanel && manager->GameOverPanel->activeInHierarchy()) {
+    // Its controls take no press for a moment after it opens.
+    const auto* guard = manager->GameOverPanel->getComponent<engine::ui::PressGuard>();
+    if (guard && guard->cover && guard->cover->activeSelf()) return true;
     if (!failureCounted_) ++record_.failures;
     failureCounted_ = false;
     ++record_.attempts;

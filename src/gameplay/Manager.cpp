@@ -136,6 +136,10 @@ void Manager::OnCLickBuy() {
 void Manager::OnCLickFree() {
   continueWithOneMoreKnife();
   Prefs::setInt(Keys::freeLife(calculation::Stage), 0);
-  if (UIManager* screens = UIManager::Instance.get())
+  // The heart is gone at once: the indicator shows it in this very frame.
+  if (UIManager* screens = UIManager::Instance.get()) {
     if (screens->lifeLeft) screens->lifeLeft->text = "No life left";
+    showIfPresent(screens->freeHtYes, false);
+    showIfPresent(screens->freeHtNo, true);
+  }
 }

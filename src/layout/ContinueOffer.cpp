@@ -70,25 +70,14 @@ GameObject& buildContinueOffer(GameObject& canvas) {
     if (Manager* manager = Manager::Instance.get()) manager->OnCLickBuy();
     if (self) self->setActive(false);
   };
-  GameObject& free = ui::create(content, "FreePanel");
-  ui::stretch(free);
-  ui::Button& toFree = textButton(buy, "UseHeart", "Use free heart", palette::kPink, ui::kTop, {560, 130}, {0, 760});
-  toFree.gameObject().addComponent<FreeHeartOffer>();
-  Ref<GameObject> freePage(free), buyPage(buy);
-  toFree.onClick = [freePage, buyPage] {
-    if (buyPage) buyPage->setActive(false);
-    if (freePage) freePage->setActive(true);
-  };
-  offer.BuyPanel = buy;
-
-  widgets::icon(free, "Heart", "Icon_Heart", ui::kTop, {200, 200}, {0, 400});
-  widgets::localised(widgets::label(free, "Caption", "Get heart", 56, ui::kTop, {700, 90}, {0, 620}));
-  widgets::localised(textButton(free, "Use", "Use", palette::kPink, ui::kTop, {560, 150}, {0, 740})).onClick = [self] {
+  // The free heart is used at the first tap, while the countdown runs.
+  ui::Button& useHeart = textButton(buy, "UseHeart", "Use free heart", palette::kPink, ui::kTop, {560, 130}, {0, 760});
+  useHeart.gameObject().addComponent<FreeHeartOffer>();
+  useHeart.onClick = [self] {
     if (Manager* manager = Manager::Instance.get()) manager->OnCLickFree();
     if (self) self->setActive(false);
   };
-  free.setActive(false);
-  offer.FreePanel = free;
+  offer.BuyPanel = buy;
 
   textButton(content, "Back", "No thanks", palette::kPanelEdge, ui::kBottom, {420, 110}, {0, -40}).onClick =
       widgets::calling(handler, &FillTimmer::onClickBack);

@@ -1,11 +1,13 @@
 // The game-over screen with the attempt's score and apples, Restart, Home and Skip, and the
 // skip offer it opens.
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/PressGuard.h"
 #include "layout/Localised.h"
 #include "layout/OutcomeParts.h"
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
 #include "screens/GameoverPanel.h"
+#include "screens/SkipStageControl.h"
 #include "screens/WinPanel.h"
 #include "screens/skipLevel.h"
 
@@ -100,10 +102,18 @@ GameObject& buildGameOver(GameObject& canvas, const screens::OutcomeWorld& world
       widgets::calling(handler, &WinPanel::OnClickHome);
   GameObject& skipOffer = buildSkipOffer(canvas);
   Ref<GameObject> offer(skipOffer);
-  textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {380, 130}, {-60, -70}).onClick =
-      [offer] {
-        if (offer) offer->setActive(true);
-      };
+  ui::Button& skip =
+      textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {380, 130}, {-60, -70});
+  skip.onClick = [offer] {
+    if (offer) offer->setActive(true);
+  };
+  panel.addComponent<SkipStageControl>().Control = skip.gameObject();
+
+  // A tap meant for the continue offer, which this screen replaces, must not land on Restart.
+  GameObject& cover = ui::create(panel, "PressGuard");
+  ui::stretch(cover);
+  ui::addImage(cover, Colour{0, 0, 0, 0});
+  panel.addComponent<ui::PressGuard>().cover = cover;
   return panel;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // On the language drop-down: each time it is shown it selects the stored language, which
-// relocalises the captions when that differs from what the drop-down showed.
+// relocalises the captions when that differs from what the drop-down showed. A stored index
+// that names no entry shows the first entry (English) and chooses none, and writes nothing.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Dropdown.h"

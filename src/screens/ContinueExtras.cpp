@@ -3,13 +3,12 @@
 #include "engine/prefs/Prefs.h"
 #include "gameplay/Keys.h"
 #include "gameplay/calculation.h"
-#include "screens/UIManager.h"
 #include "screens/WinPanel.h"
 
+bool FreeHeartOffer::unused() { return !engine::Prefs::hasKey(Keys::freeLife(calculation::Stage)); }
+
 void FreeHeartOffer::onEnable() {
-  UIManager* screens = UIManager::Instance.get();
-  bool unused = screens && screens->freeHtYes && screens->freeHtYes->activeSelf();
-  if (!unused) gameObject().setActive(false);
+  if (!unused()) gameObject().setActive(false);
 }
 
 bool RateOffer::offeredAfter(int completedStage) {

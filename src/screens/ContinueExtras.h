@@ -4,11 +4,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
-// On the continue offer's "use the free heart" control: it is there only while the stage's free
-// heart is unused, as the free-life indicator shows.
+// On the continue offer's "Use free heart" control: it is there only while the stage's free
+// heart is unused. Once used it is gone for the rest of the stage, in every later offer.
 class FreeHeartOffer : public engine::Behaviour<FreeHeartOffer> {
  public:
   void onEnable() override;
+  static bool unused();
 };
 
 // On the result panel: offers the rate panel after stage 5 and every tenth stage after it,

@@ -21,7 +21,6 @@ void FillTimmer::onEnable() {
   calculation::Apple_Over = price();
   BuyPreviouslyLevel = calculation::Stage;
   if (Apple) Apple->text = std::to_string(calculation::Apple_Over);
-  if (FreePanel) FreePanel->setActive(false);
   if (BuyPanel) BuyPanel->setActive(true);
 }
 

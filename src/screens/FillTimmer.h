@@ -1,6 +1,7 @@
 #pragma once
 // The continue offer after a failed throw: one more knife for apples, or for the stage's free
-// heart. Its countdown declines it by itself; declining ends the attempt.
+// heart, each at one tap on its page. Its countdown declines it by itself; declining ends the
+// attempt.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
@@ -17,8 +18,7 @@ class FillTimmer : public engine::Behaviour<FillTimmer> {
   // The price of a continue in the stage being played: 2 apples per stage number, 4 when an
   // offer was shown in this stage already. A failed throw shows the offer when it is affordable.
   static int price();
-  engine::Ref<engine::GameObject> BuyPanel;
-  engine::Ref<engine::GameObject> FreePanel;
+  engine::Ref<engine::GameObject> BuyPanel;  // the offer's one page: the price, Continue and Use free heart
   engine::Ref<engine::ui::Text> Apple;  // shows the price
 
   void onEnable() override;

@@ -16,8 +16,10 @@ void skipLevel::onEnable() {
   if (showcost) showcost->text = std::to_string(cost);
   Apple = StoredNumbers::apples();
   if (insufficient) insufficient->setActive(false);
-  if (Apple >= kNoSkipFromBalance) gameObject().setActive(false);
+  if (!offeredTo(Apple)) gameObject().setActive(false);
 }
+
+bool skipLevel::offeredTo(int balance) { return balance < kNoSkipFromBalance; }
 
 void skipLevel::OnCLickSkip() {
   Apple = StoredNumbers::apples();

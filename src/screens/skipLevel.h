@@ -24,6 +24,8 @@ class skipLevel : public engine::Behaviour<skipLevel> {
   void OnSkip();
   // Whether the balance as the offer last read it pays for the skip.
   bool canPay() const { return Apple >= cost; }
+  // Whether the offer stays open for a player with this balance (it hides itself from 100 on).
+  static bool offeredTo(int balance);
 
  private:
   void setFalse();

@@ -1,18 +1,18 @@
 #include "services/Settings.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/AssetsFolder.h"
+#include "services/JsonText.h"
 #include "services/SettingsMembers.h"
 
 namespace fs = std::filesystem;
@@ -28,22 +28,16 @@ Settings& runSettings() {
   return settings;
 }
 
-bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-
 // The file's name as it can stand in one log line, whatever the path holds.
-std::string shown(const fs::path& file) {
-  std::string name = file.string();
-  std::replace_if(name.begin(), name.end(), isControl, '?');
-  return "settings file \"" + name + "\"";
-}
+std::string shown(const fs::path& file) { return "settings file \"" + engine::printable(file.string()) + "\""; }
 
 // Who asked for a settings file decides how much its absence matters: the game's own defaults
 // must be there, a file named on the command line was meant to be, a player's file is optional.
 enum class Source { Defaults, CommandLine, Player };
 
-// The file's JSON object; nothing (after one log line, unless a player's file is simply
-// absent) when there is none to read.
-std::optional<json> readObject(const fs::path& file, Source source) {
+// The file's text; nothing (after one log line, unless a player's file is simply absent) when
+// there is none to read.
+std::optional<std::string> readText(const fs::path& file, Source source) {
   std::error_code failure;
   const fs::file_status status = fs::status(file, failure);
   if (status.type() == fs::file_type::not_found) {
@@ -68,27 +62,25 @@ std::optional<json> readObject(const fs::path& file, Source source) {
     engine::Log::warning(shown(file) + " cannot be read");
     return std::nullopt;
   }
-  const std::string text(std::istreambuf_iterator<char>(stream), {});
-  try {
-    json document = json::parse(text);
-    if (document.is_object()) return document;
-    engine::Log::warning(shown(file) + " is ignored: it does not hold a JSON object");
-  } catch (const json::parse_error& error) {
-    const std::string where = "(at byte " + std::to_string(error.byte) + ")";
-    engine::Log::warning(shown(file) + " is ignored: it is not valid JSON " + where);
+  // Read in bounded pieces: the file may have grown since its size was asked.
+  std::string text;
+  char piece[64 * 1024];
+  while (stream.read(piece, sizeof piece) || stream.gcount() > 0) {
+    text.append(piece, static_cast<size_t>(stream.gcount()));
+    if (text.size() > kMaxFileBytes) {
+      engine::Log::warning(shown(file) + " is ignored: it is larger than 1 MiB");
+      return std::nullopt;
+    }
   }
-  return std::nullopt;
+  if (stream.bad()) {
+    engine::Log::warning(shown(file) + " cannot be read");
+    return std::nullopt;
+  }
+  return text;
 }
 
 void layOver(Settings& settings, const fs::path& file, Source source) {
-  const std::optional<json> document = readObject(file, source);
-  if (!document) return;
-  for (const SettingsMember& member : settingsMembers()) {
-    const auto found = document->find(member.name);
-    if (found == document->end()) continue;
-    if (const std::string refusal = member.read(*found, settings); !refusal.empty())
-      engine::Log::warning(shown(file) + ": \"" + member.name + "\" is ignored: " + refusal);
-  }
+  if (const std::optional<std::string> text = readText(file, source)) layOverDocument(settings, *text, shown(file));
 }
 
 fs::path absoluteFromEnvironment(const char* name) {
@@ -101,6 +93,26 @@ fs::path absoluteFromEnvironment(const char* name) {
 }  // namespace
 
 const Settings& Settings::current() { return runSettings(); }
+
+void layOverDocument(Settings& settings, std::string_view text, const std::string& name) {
+  std::string why;
+  const std::optional<json> document = parseJsonText(text, &why);
+  if (!document) {
+    engine::Log::warning(name + " is ignored: " + why);
+    return;
+  }
+  if (!document->is_object()) {
+    engine::Log::warning(name + " is ignored: it does not hold a JSON object");
+    return;
+  }
+  for (const SettingsMember& member : settingsMembers()) {
+    const auto found = document->find(member.name);
+    if (found == document->end()) continue;
+    // Each reader tests the value's type before it takes it, so none of them throws.
+    if (const std::string refusal = member.read(*found, settings); !refusal.empty())
+      engine::Log::warning(name + ": \"" + member.name + "\" is ignored: " + refusal);
+  }
+}
 
 Settings loadSettings(const fs::path& defaultsFile, const std::optional<fs::path>& userFile,
                       const std::optional<fs::path>& explicitFile) {

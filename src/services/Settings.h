@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One game shown by the promotion panel.
@@ -45,9 +46,14 @@ struct Settings {
 
 // Reads the defaults, then lays each file that is given over them. A missing override file is
 // skipped without a word; a broken file or member gets one log line naming both and changes
-// nothing.
+// nothing: a file that is not one JSON object is left out whole, a member that is not what it
+// should be is left out alone.
 Settings loadSettings(const std::filesystem::path& defaultsFile, const std::optional<std::filesystem::path>& userFile,
                       const std::optional<std::filesystem::path>& explicitFile);
+
+// Lays the members of one file's text over `settings`, as loadSettings does for each file; `name`
+// is how its log lines name the file.
+void layOverDocument(Settings& settings, std::string_view text, const std::string& name);
 
 // $XDG_CONFIG_HOME/tarvelo/settings.json, or $HOME/.config/tarvelo/settings.json when
 // XDG_CONFIG_HOME is unset, empty or relative; none when HOME names no absolute folder either.

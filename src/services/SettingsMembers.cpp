@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/net/HttpsOrigin.h"
 #include "engine/platform/Platform.h"
 
 using nlohmann::json;
@@ -44,16 +45,16 @@ Reader checkedText(std::string Settings::*field, bool (*valid)(std::string_view)
 
 Reader link(std::string Settings::*field) { return checkedText(field, isHttpsLink, "an https link"); }
 
-// Scheme, host and port only: the update check finds its document at the root.
-bool isHttpsOrigin(std::string_view text) {
-  if (!isHttpsLink(text)) return false;
-  std::string_view rest = text.substr(std::string_view("https://").size());
-  if (rest.ends_with('/')) rest.remove_suffix(1);
-  return !rest.empty() && rest.find_first_of("/?#") == std::string_view::npos;
-}
-
+// Scheme, host and port only: the update check finds its document at the root. The field gets
+// the origin as the URL parser read it.
 Reader origin(std::string Settings::*field) {
-  return checkedText(field, isHttpsOrigin, "an https address without a path, such as https://example.com");
+  return [field](const json& value, Settings& into) -> std::string {
+    if (!value.is_string()) return "it is not a string";
+    const engine::HttpsOrigin read = engine::readHttpsOrigin(value.get_ref<const std::string&>());
+    if (!read.refusal.empty()) return read.refusal;
+    into.*field = read.origin;
+    return {};
+  };
 }
 
 Reader seconds(float Settings::*field) {
@@ -90,10 +91,14 @@ Reader promotionList(std::vector<Promotion> Settings::*field) {
   return [field](const json& value, Settings& into) -> std::string {
     if (!value.is_array()) return "it is not a list";
     if (value.empty()) return "it lists no games";
-    std::vector<Promotion> games(value.size());
-    for (size_t i = 0; i < games.size(); ++i)
-      if (std::string refusal = readPromotion(value[i], static_cast<int>(i) + 1, games[i]); !refusal.empty())
+    // Grown one checked entry at a time: the list's length alone reserves nothing.
+    std::vector<Promotion> games;
+    for (size_t i = 0; i < value.size(); ++i) {
+      Promotion game;
+      if (std::string refusal = readPromotion(value[i], static_cast<int>(i) + 1, game); !refusal.empty())
         return refusal;
+      games.push_back(std::move(game));
+    }
     into.*field = std::move(games);
     return {};
   };

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "services/JsonText.h"
+
 namespace {
 
 // A JSON number beyond a float's range stands for the infinity on its side, as it would in
@@ -18,12 +20,12 @@ float toFloat(double value) {
 }  // namespace
 
 std::optional<UpdateData> readUpdateData(std::string_view body) {
-  const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-  if (!document.is_object()) return std::nullopt;
+  const std::optional<nlohmann::json> document = parseJsonText(body);
+  if (!document || !document->is_object()) return std::nullopt;
   UpdateData data;
-  if (auto link = document.find("APK_Link"); link != document.end() && link->is_string())
+  if (auto link = document->find("APK_Link"); link != document->end() && link->is_string())
     data.APK_Link = link->get<std::string>();
-  if (auto version = document.find("version"); version != document.end() && version->is_number())
+  if (auto version = document->find("version"); version != document->end() && version->is_number())
     data.version = toFloat(version->get<double>());
   return data;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Text.h"
@@ -18,11 +19,8 @@
 
 namespace {
 
-std::string updateAddress() {
-  std::string host = Settings::current().updateHost;
-  if (host.ends_with('/')) host.pop_back();
-  return host + "/Update_Available.json";
-}
+// The settings hold the host as an origin without a trailing "/".
+std::string updateAddress() { return Settings::current().updateHost + "/Update_Available.json"; }
 
 engine::HttpLimits updateLimits() {
   const Settings& settings = Settings::current();
@@ -45,7 +43,14 @@ bool isHttpsLink(std::string_view link) {
 }  // namespace
 
 void update::start() {
-  if (!IsChecked) startCoroutine(CheckSequence());
+  if (IsChecked) return;
+  if (Settings::current().updateHost.empty()) {
+    // Nobody to ask: the check is not configured for this run.
+    if (!NotConfiguredTold) engine::Log::debug("update check: no update host is set, so no check is made");
+    NotConfiguredTold = true;
+    return;
+  }
+  startCoroutine(CheckSequence());
 }
 
 // A scene load that takes the open offer away must not leave the game paused for good.
@@ -58,12 +63,12 @@ engine::Coroutine update::CheckSequence() {
   co_await engine::WaitUntil{[&request] { return request.finished(); }};
   const engine::HttpResponse& response = request.response();
   if (!response.ok) {
-    engine::Log::error("Error: " + response.error);
+    engine::Log::error(engine::printable(response.error));
     co_return;
   }
   const std::optional<UpdateData> data = readUpdateData(response.body);
   if (!data) co_return;
-  engine::Log::debug(data->APK_Link);
+  engine::Log::debug(engine::printable(data->APK_Link));
   AppLink = data->APK_Link;
   if (version) version->text = "version : " + shortestDecimal(data->version);
   const std::optional<float> own = readDecimal(appVersion);

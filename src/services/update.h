@@ -26,7 +26,10 @@ class update : public engine::Behaviour<update> {
   void OnClickBack();
 
   // A new run of the app has checked nothing yet.
-  static void resetRunState() { IsChecked = false; }
+  static void resetRunState() {
+    IsChecked = false;
+    NotConfiguredTold = false;
+  }
 
  private:
   engine::Coroutine CheckSequence();
@@ -35,5 +38,6 @@ class update : public engine::Behaviour<update> {
   void closeOffer();
 
   static inline bool IsChecked = false;
+  static inline bool NotConfiguredTold = false;  // the debug line about a missing host is written
   std::string AppLink;
 };

@@ -3,14 +3,24 @@
 // a panel's controls through the real pointer routing.
 #include "PlaySession.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-// Presses the element at `path` where a player would: at the centre of its rect on the canvas.
+// Whether a panel that has just opened still takes every press.
+inline bool aPressGuardIsUp(PlaySession& game) {
+  for (engine::ui::PressGuard* guard : game.scene().findAll<engine::ui::PressGuard>())
+    if (guard->cover && guard->cover->activeInHierarchy()) return true;
+  return false;
+}
+
+// Presses the element at `path` where a player would: at the centre of its rect on the canvas,
+// once nothing lies over it for a moment.
 inline void pressAt(PlaySession& game, const std::string& path) {
   // The loading screen of the first load lies over everything for its first seconds.
   engine::GameObject* loading = game.object("Canvas/LoadingScreen/Loading");
   for (int frame = 0; loading && loading->activeInHierarchy() && frame < 400; ++frame) game.harness().frames(1);
+  for (int frame = 0; aPressGuardIsUp(game) && frame < 400; ++frame) game.harness().frames(1);
   engine::GameObject* element = game.object(path);
   ASSERT_NE(element, nullptr) << path;
   ASSERT_TRUE(element->activeInHierarchy()) << path << " is hidden";

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "../gameplay/FlowSteps.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Layout.h"
 #include "localisation/Language.h"
@@ -83,6 +84,31 @@ TEST(Language, ChoosingFrenchInTheSettingsStoresItAndTurnsTheCaptionsAtOnceAndBa
   EXPECT_EQ(Prefs::getInt("LanguageIndex"), 0);
   EXPECT_EQ(textOf(game, "Canvas/SettingsPanel/Card/Title"), "Setting");
   EXPECT_EQ(textOf(game, kPlay), "Play");
+}
+
+TEST(Language, AStoredIndexThatNamesNoLanguageShowsEnglishQuietlyAndStaysUntilAPick) {
+  for (int stored : {6, 7, 8, 42, -1}) {
+    const std::string which = "index " + std::to_string(stored);
+    engine::Log::clearLines();
+    PlaySession game;
+    Prefs::setInt("LanguageIndex", stored);
+    engine::SceneManager::loadScene(0);
+    game.harness().frames(2);
+    for (int opening = 0; opening < 3; ++opening) {
+      pressAt(game, "Canvas/MenuPanel/Settings");
+      EXPECT_EQ(textOf(game, std::string(kSelector) + "/Label"), "English") << which;
+      EXPECT_EQ(textOf(game, "Canvas/SettingsPanel/Card/Title"), "Setting") << which;
+      pressAt(game, "Canvas/SettingsPanel/Card/Back");
+    }
+    EXPECT_EQ(engine::Log::count(engine::Log::Level::Error, ""), 0) << which;
+    EXPECT_EQ(Prefs::getInt("LanguageIndex"), stored) << which << ": showing the drop-down writes nothing";
+
+    pressAt(game, "Canvas/MenuPanel/Settings");
+    pressAt(game, kSelector);
+    game.harness().press(dropdown(game).listRows().at(0).centre());
+    game.harness().frames(1);
+    EXPECT_EQ(Prefs::getInt("LanguageIndex"), 0) << which << ": picking English stores it";
+  }
 }
 
 TEST(Language, TheHomeScreensPlayFollowsEveryLanguageInTurn) {
@@ -171,8 +197,6 @@ TEST(Language, EveryFixedCaptionThatIsAKeyOfTheTablesIsLocalised) {
       {"Canvas/QuitPanel/Card/Title", "Exit", "sortie"},
       {"Canvas/QuitPanel/Card/Yes/Label", "Yes", "Oui"},
       {"Canvas/QuitPanel/Card/No/Label", "No", "Non"},
-      {"Canvas/FillTimmer/Card/FreePanel/Caption", "Get heart", "Obtenez le coeur"},
-      {"Canvas/FillTimmer/Card/FreePanel/Use/Label", "Use", "utiliser"},
       {"Canvas/EarnPanel/Card/Facebook/Follow/Label", "Follow", "suivre"},
   };
   PlaySession game;
@@ -185,6 +209,6 @@ TEST(Language, EveryFixedCaptionThatIsAKeyOfTheTablesIsLocalised) {
   }
   // The two Russian phrases the tables leave open.
   language().OnValueChange(2);
-  EXPECT_EQ(textOf(game, "Canvas/FillTimmer/Card/FreePanel/Use/Label"), "использовать");
+  EXPECT_EQ(language().Russian.at("use"), "использовать");
   EXPECT_EQ(language().Russian.at("sign in"), "войти");
 }

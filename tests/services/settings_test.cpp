@@ -99,16 +99,26 @@ struct Refusal {
 
 class RefusedSettings : public SettingsFiles, public ::testing::WithParamInterface<Refusal> {};
 
+// As the player's own file, and as the file given with --settings over a player's file that
+// still applies.
 TEST_P(RefusedSettings, OneLineNamesTheFileAndTheMemberAndTheDefaultStays) {
   const Refusal& refusal = GetParam();
   const Settings defaults = shipped();
   const fs::path file = write("settings.json", refusal.text);
-  EXPECT_EQ(loadSettings(kDefaults, file, std::nullopt), defaults);
-  ASSERT_EQ(engine::Log::lines().size(), 1u);
-  const std::string& line = engine::Log::lines()[0].text;
-  EXPECT_EQ(engine::Log::count(Level::Warning, file.string()), 1) << line;
-  EXPECT_NE(line.find(refusal.named), std::string::npos) << line;
-  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  const fs::path player = write("player.json", R"({"moreGame1": "https://example.com/player"})");
+  Settings byThePlayer = defaults;
+  byThePlayer.moreGame1 = "https://example.com/player";
+  for (bool given : {false, true}) {
+    const char* where = given ? "--settings" : "the player's file";
+    engine::Log::clearLines();
+    const Settings settings = given ? loadSettings(kDefaults, player, file) : loadSettings(kDefaults, file, std::nullopt);
+    EXPECT_EQ(settings, given ? byThePlayer : defaults) << where;
+    ASSERT_EQ(engine::Log::lines().size(), 1u) << where;
+    const std::string& line = engine::Log::lines()[0].text;
+    EXPECT_EQ(engine::Log::count(Level::Warning, file.string()), 1) << where << ": " << line;
+    EXPECT_NE(line.find(refusal.named), std::string::npos) << where << ": " << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  }
 }
 
 namespace {
@@ -125,6 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, RefusedSettings,
     ::testing::Values(
         Refusal{"CutOffJson", R"({"storeLink": "https://example.com/cut",)", "not valid JSON"},
+        // A number no double holds, in a member the game does not know or in one it does: the
+        // whole file is left out.
+        Refusal{"NumberTooLarge", R"({"x": 1e400})", "a number too large"},
+        Refusal{"NumberTooLargeInAKnownMember",
+                R"({"storeLink": "https://example.com/big", "updateTimeoutSeconds": -1e400})", "a number too large"},
+        Refusal{"NulByteThenMore", std::string(R"({"storeLink": "https://example.com/nul"})") + '\0' + R"({"x": 1})",
+                "a NUL byte at byte 41"},
+        Refusal{"TextAfterTheDocument", R"({"storeLink": "https://example.com/after"} {"x": 1})", "not valid JSON"},
         Refusal{"EmptyFile", "", "not valid JSON"},
         Refusal{"NoObject", R"(["https://example.com/list"])", "JSON object"},
         Refusal{"StoreLinkNumber", R"({"storeLink": 42})", "\"storeLink\""},
@@ -154,6 +172,34 @@ INSTANTIATE_TEST_SUITE_P(
             withSecondGame(R"({"title": "T", "description": "D", "icon": "../Logo", "link": "https://example.com/t"})"),
             "\"promotions\""}),
     [](const ::testing::TestParamInfo<Refusal>& refusal) { return std::string(refusal.param.name); });
+
+TEST_F(SettingsFiles, ADeeplyNestedMemberIsReadLikeAnyOther) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const fs::path file = write("deep.json", R"({"storeLink": "https://example.com/deep", "x": )" + deep + "}");
+  EXPECT_EQ(loadSettings(kDefaults, file, std::nullopt).storeLink, "https://example.com/deep");
+  EXPECT_TRUE(engine::Log::lines().empty());
+}
+
+TEST_F(SettingsFiles, AMemberOfTheWrongTypeIsLeftOutAloneAndItsNeighboursApply) {
+  const fs::path file = write("mixed.json", R"({"storeLink": ["https://example.com/list"], "packageId": "com.studio.other",
+                                                "updateConnectSeconds": "5", "updateTimeoutSeconds": 20})");
+  const Settings settings = loadSettings(kDefaults, std::nullopt, file);
+  EXPECT_EQ(settings.storeLink, shipped().storeLink);
+  EXPECT_EQ(settings.packageId, "com.studio.other");
+  EXPECT_EQ(settings.updateConnectSeconds, shipped().updateConnectSeconds);
+  EXPECT_EQ(settings.updateTimeoutSeconds, 20.0f);
+  EXPECT_EQ(engine::Log::count(Level::Warning, "\"storeLink\" is ignored: it is not a string"), 1);
+  EXPECT_EQ(engine::Log::count(Level::Warning, "\"updateConnectSeconds\" is ignored: it is not a number"), 1);
+  EXPECT_EQ(engine::Log::lines().size(), 2u);
+}
+
+TEST_F(SettingsFiles, APathWithControlCharactersIsNamedOnOneLine) {
+  const fs::path file = write("bad\nError: forged\x1b[2K.json", "[]");
+  EXPECT_EQ(loadSettings(kDefaults, file, std::nullopt), shipped());
+  ASSERT_EQ(engine::Log::lines().size(), 1u);
+  const std::string& line = engine::Log::lines()[0].text;
+  EXPECT_NE(line.find("bad\\x0AError: forged\\x1B[2K.json"), std::string::npos) << line;
+}
 
 TEST_F(SettingsFiles, WhatIsNoSettingsFileIsIgnoredWithOneLine) {
   const fs::path folder = folder_.file("a folder");

@@ -49,24 +49,17 @@ class SilentListener {
   int port_ = 0;
 };
 
-// A port on 127.0.0.1 that nothing listens on, for now.
-inline int unusedPort() {
-  SilentListener taken;
-  const std::string origin = taken.origin();
-  return std::stoi(origin.substr(origin.rfind(':') + 1));
-}
-
 // openssl s_server with the server certificate, answering GET /name with the file `name` of its
 // own folder, which holds the whole response. Ended with the object.
 class HttpsServer {
  public:
-  // On `port`, or on a free one with 0.
-  explicit HttpsServer(int port = 0) {
+  // On a port the system picks, which port() reports.
+  HttpsServer() {
     const Certificate& certificate = serverCertificate();
-    pid_ = startProgram({"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(port), "-cert",
-                         certificate.certificateFile, "-key", certificate.keyFile, "-HTTP"},
+    pid_ = startProgram({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", certificate.certificateFile, "-key",
+                         certificate.keyFile, "-HTTP"},
                         files_.path(), log_.file("server.log"));
-    waitUntilListening(port);
+    waitUntilListening();
   }
   ~HttpsServer() { endProgram(pid_); }
   HttpsServer(const HttpsServer&) = delete;
@@ -84,16 +77,16 @@ class HttpsServer {
   void serveUpdate(const std::string& body) { serve("Update_Available.json", body); }
 
  private:
-  // openssl says ACCEPT once it listens, with the address when it chose the port itself.
-  void waitUntilListening(int port) {
-    constexpr std::string_view kReady = "ACCEPT", kChosen = "ACCEPT 127.0.0.1:";
+  // openssl says ACCEPT once it listens, with the address and the port it was given.
+  void waitUntilListening() {
+    constexpr std::string_view kChosen = "ACCEPT 127.0.0.1:";
     for (int attempt = 0; attempt < 2000 && pid_ > 0; ++attempt) {
       std::ifstream file(log_.file("server.log"));
       std::stringstream text;
       text << file.rdbuf();
       const std::string said = text.str();
-      if (const size_t at = said.find(kReady); at != std::string::npos && said.find('\n', at) != std::string::npos) {
-        port_ = said.compare(at, kChosen.size(), kChosen) == 0 ? std::stoi(said.substr(at + kChosen.size())) : port;
+      if (const size_t at = said.find(kChosen); at != std::string::npos && said.find('\n', at) != std::string::npos) {
+        port_ = std::stoi(said.substr(at + kChosen.size()));
         return;
       }
       int status = 0;

@@ -29,7 +29,7 @@ inline const std::string kVersionLabel = "Canvas/MenuPanel/Version";
 inline engine::HttpClient& httpOf(PlaySession& game) { return *game.harness().app().http(); }
 inline update& checkOf(PlaySession& game) { return *game.object("Canvas/Update")->getComponent<update>(); }
 inline bool offerShown(PlaySession& game) { return game.object(kOffer)->activeSelf(); }
-inline int errorLines() { return engine::Log::count(engine::Log::Level::Error, "Error: "); }
+inline int errorLines() { return engine::Log::count(engine::Log::Level::Error, ""); }
 
 // Frames of `frameSeconds`, each after a pause that lets a local server move, until `condition`
 // holds; false when it never does within a generous limit.

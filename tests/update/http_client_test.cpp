@@ -120,19 +120,23 @@ TEST_F(Client, OnlyHttpsIsSpokenAndOnlyToACertificateItTrusts) {
 
 TEST_F(Client, ASilentServerTimesOutWhileEveryPollReturnsAtOnce) {
   SilentListener silent;
+  const std::string url = silent.origin() + "/Update_Available.json";
+  {
+    // A poll that waited for the server would wait out the whole minute.
+    engine::HttpLimits patient;
+    patient.connectTimeout = patient.totalTimeout = std::chrono::seconds(60);
+    HttpClient client(HttpClient::Reach::ThisMachine);
+    HttpRequest request = client.get(url, patient);
+    for (int poll = 0; poll < 50; ++poll) client.poll();
+    EXPECT_FALSE(request.finished());
+    EXPECT_EQ(client.running(), 1u);
+  }
   engine::HttpLimits limits;
   limits.connectTimeout = std::chrono::milliseconds(200);
   limits.totalTimeout = std::chrono::milliseconds(300);
   HttpClient client(HttpClient::Reach::ThisMachine);
-  HttpRequest request = client.get(silent.origin() + "/Update_Available.json", limits);
-  int pollsWhilePending = 0;
-  for (int frame = 0; frame < 20000 && !request.finished(); ++frame) {
-    client.poll();
-    pollsWhilePending += !request.finished();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(request.finished());
-  EXPECT_GE(pollsWhilePending, 10) << "a poll waited for the server";
+  HttpRequest request = client.get(url, limits);
+  ASSERT_TRUE(pollUntilFinished(client, request));
   EXPECT_FALSE(request.response().ok);
   EXPECT_NE(request.response().error.find("timeout"), std::string::npos) << request.response().error;
 }

@@ -4,6 +4,7 @@
 #include "UpdateSession.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "services/Settings.h"
 
 using namespace update_test;
 
@@ -65,22 +66,22 @@ TEST_F(UpdateCheck, TheLabelWritesThePublishedVersionInItsShortestForm) {
   }
 }
 
-TEST_F(UpdateCheck, WithoutAServerEachLoadWritesOneErrorLineUntilACheckSucceeds) {
-  const int port = unusedPort();
-  useHost("https://127.0.0.1:" + std::to_string(port));
+TEST_F(UpdateCheck, WhileTheHostFailsEachLoadWritesOneErrorLineUntilACheckSucceeds) {
+  server_.serve("Update_Available.json", "down for maintenance", "503 Service Unavailable");
+  useHost(server_.origin());
   PlaySession game;
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(settle(game));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: the server answered with status 503\n")
+      << "one line, with one prefix";
   ASSERT_EQ(errorLines(), 1);
-  const std::string& line = engine::Log::lines().back().text;
-  EXPECT_TRUE(line.starts_with("Error: ") && line.size() > 7) << line;
   for (int load = 2; load <= 3; ++load) {
     reload(game);
     ASSERT_TRUE(settle(game));
     EXPECT_EQ(errorLines(), load);
   }
 
-  HttpsServer server(port);
-  server.serveUpdate(R"({"APK_Link": "https://example.com/app", "version": 1})");
+  server_.serveUpdate(R"({"APK_Link": "https://example.com/app", "version": 1})");
   reload(game);
   ASSERT_TRUE(settle(game));
   EXPECT_EQ(textOf(game, kVersionLabel), "version : 1");
@@ -88,6 +89,34 @@ TEST_F(UpdateCheck, WithoutAServerEachLoadWritesOneErrorLineUntilACheckSucceeds)
   EXPECT_EQ(httpOf(game).running(), 0u) << "no request once one has succeeded";
   game.harness().seconds(1);
   EXPECT_EQ(errorLines(), 3);
+}
+
+// The debug line it writes instead is in program_run_test.cpp.
+TEST_F(UpdateCheck, WithNoHostSetNoLoadMakesARequest) {
+  PlaySession game;  // the shipped settings, and no file of the player's
+  for (int load = 0; load < 3; ++load) {
+    game.harness().seconds(1);
+    reload(game);
+  }
+  EXPECT_EQ(Settings::current().updateHost, "");
+  EXPECT_TRUE(httpOf(game).heldBack().empty()) << "nothing was asked of any machine";
+  EXPECT_EQ(httpOf(game).running(), 0u);
+  EXPECT_EQ(errorLines(), 0);
+  EXPECT_EQ(textOf(game, kVersionLabel), "");
+}
+
+TEST_F(UpdateCheck, AForgedStoreLinkIsLoggedAsOneHarmlessLine) {
+  server_.serveUpdate(R"({"APK_Link": "https://example.com/app\nError: forged\u001b[2K\r", "version": 1})");
+  useHost(server_.origin());
+  PlaySession game;
+  engine::Log::setVerbose(true);  // before the answer comes
+  ASSERT_TRUE(settle(game));
+  engine::Log::setVerbose(false);
+  ASSERT_EQ(engine::Log::count(engine::Log::Level::Debug, "https://example.com/app"), 1);
+  EXPECT_EQ(engine::Log::count(engine::Log::Level::Debug, R"(https://example.com/app\x0AError: forged\x1B[2K\x0D)"), 1);
+  EXPECT_EQ(errorLines(), 0);
+  for (const engine::Log::Line& line : engine::Log::lines())
+    for (char c : line.text) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line.text;
 }
 
 TEST_F(UpdateCheck, ABodyThatIsNotAJsonObjectEndsTheCheckAndTheNextLoadTriesAgain) {
@@ -151,7 +180,7 @@ TEST_F(UpdateCheck, ABodyOver64KiBIsAFailedRequest) {
       EXPECT_EQ(errorLines(), 0) << which;
       EXPECT_TRUE(framesUntil(game, [&] { return offerShown(game); })) << which;
     } else {
-      EXPECT_EQ(engine::Log::count(engine::Log::Level::Error, "Error: the response is longer than 65536 bytes"), 1)
+      EXPECT_EQ(engine::Log::count(engine::Log::Level::Error, "the response is longer than 65536 bytes"), 1)
           << which;
       EXPECT_EQ(textOf(game, kVersionLabel), "") << which;
     }
@@ -172,16 +201,20 @@ TEST_F(UpdateCheck, AnUntrustedCertificateIsAFailedRequest) {
   }
 }
 
-TEST_F(UpdateCheck, AServerThatNeverAnswersTimesOutWhileFramesGoOn) {
+TEST_F(UpdateCheck, WhileAServerSaysNothingTheGameGoesOnUntilTheRequestTimesOut) {
   SilentListener silent;
+  {
+    useHost(silent.origin(), 60, 60);
+    PlaySession game;
+    const double before = engine::Time::time();
+    game.harness().seconds(2);
+    EXPECT_GE(engine::Time::time() - before, 1.99) << "game time went on";
+    EXPECT_EQ(httpOf(game).running(), 1u) << "the request is still waiting";
+    EXPECT_EQ(errorLines(), 0);
+  }
   useHost(silent.origin(), 0.2, 0.3);
   PlaySession game;
-  long pendingFrames = 0;
-  ASSERT_TRUE(framesUntil(game, [&] {
-    pendingFrames += httpOf(game).running() == 1;
-    return errorLines() == 1;
-  }));
-  EXPECT_GE(pendingFrames, 10) << "frames went on while the request was pending";
+  ASSERT_TRUE(framesUntil(game, [&] { return errorLines() == 1; }));
   EXPECT_EQ(engine::Log::count(engine::Log::Level::Error, "timeout"), 1);
 }
 

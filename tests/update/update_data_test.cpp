@@ -76,7 +76,7 @@ TEST(UpdateSettings, TheHostIsAnHttpsOriginAndTheTimesArePlausible) {
   testing_support::TempFolder folder;
   const std::string file = folder.file("settings.json");
   const Settings shipped = loadSettings(engine::assetsFolder() / "settings.json", std::nullopt, std::nullopt);
-  EXPECT_EQ(shipped.updateHost, "https://example.com");
+  EXPECT_EQ(shipped.updateHost, "") << "the game ships with no update host";
   EXPECT_EQ(shipped.updateConnectSeconds, 5.0f);
   EXPECT_EQ(shipped.updateTimeoutSeconds, 10.0f);
 
@@ -90,14 +90,14 @@ TEST(UpdateSettings, TheHostIsAnHttpsOriginAndTheTimesArePlausible) {
   for (const Case& c : {
            Case{R"({"updateHost": "https://127.0.0.1:4433", "updateConnectSeconds": 0.5, "updateTimeoutSeconds": 2})",
                 "https://127.0.0.1:4433", 0.5f, 2.0f, 0},
-           Case{R"({"updateHost": "https://updates.example.org/"})", "https://updates.example.org/", 5.0f, 10.0f, 0},
-           Case{R"({"updateHost": "http://example.org"})", "https://example.com", 5.0f, 10.0f, 1},
-           Case{R"({"updateHost": "https://example.org/path"})", "https://example.com", 5.0f, 10.0f, 1},
-           Case{R"({"updateHost": "https://example.org?q=1"})", "https://example.com", 5.0f, 10.0f, 1},
-           Case{R"({"updateHost": "https://"})", "https://example.com", 5.0f, 10.0f, 1},
-           Case{R"({"updateHost": 4, "updateConnectSeconds": 0, "updateTimeoutSeconds": 1e9})", "https://example.com",
+           Case{R"({"updateHost": "https://updates.example.org/"})", "https://updates.example.org", 5.0f, 10.0f, 0},
+           Case{R"({"updateHost": "http://example.org"})", "", 5.0f, 10.0f, 1},
+           Case{R"({"updateHost": "https://example.org/path"})", "", 5.0f, 10.0f, 1},
+           Case{R"({"updateHost": "https://example.org?q=1"})", "", 5.0f, 10.0f, 1},
+           Case{R"({"updateHost": "https://"})", "", 5.0f, 10.0f, 1},
+           Case{R"({"updateHost": 4, "updateConnectSeconds": 0, "updateTimeoutSeconds": 1e9})", "",
                 5.0f, 10.0f, 3},
-           Case{R"({"updateConnectSeconds": "5", "updateTimeoutSeconds": -1})", "https://example.com", 5.0f, 10.0f, 2},
+           Case{R"({"updateConnectSeconds": "5", "updateTimeoutSeconds": -1})", "", 5.0f, 10.0f, 2},
        }) {
     std::ofstream(file, std::ios::trunc) << c.json;
     engine::Log::clearLines();

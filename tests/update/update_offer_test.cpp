@@ -33,14 +33,14 @@ class UpdateOffer : public UpdateCheckTest {
 
 TEST_F(UpdateOffer, ANewerVersionOpensThePanelOverAPausedGameAndEitherButtonResumesIt) {
   ASSERT_EQ(readDecimal(engine::Platform::version()), 1.0f) << "1.1 is weighed against the app's 1.0";
-  const std::string storePage = std::string(kStorePage) + "?id=" + engine::Platform::packageId();
-  ASSERT_EQ(engine::Platform::packageId(), Settings::current().packageId);
   struct Case {
     const std::string& button;
-    std::vector<std::string> linksOpened;
+    bool opensTheStorePage;
   };
-  for (const Case& c : {Case{kUpdateButton, {storePage}}, Case{kBackButton, {}}}) {
+  for (const Case& c : {Case{kUpdateButton, true}, Case{kBackButton, false}}) {
     std::unique_ptr<PlaySession> game = offered();
+    ASSERT_EQ(engine::Platform::packageId(), Settings::current().packageId) << "the run handed its settings over";
+    const std::string storePage = std::string(kStorePage) + "?id=" + engine::Platform::packageId();
     ASSERT_TRUE(offerShown(*game));
     EXPECT_EQ(timeScale(), 0.0f);
     EXPECT_EQ(textOf(*game, kVersionLabel), "version : 1.1");
@@ -50,7 +50,9 @@ TEST_F(UpdateOffer, ANewerVersionOpensThePanelOverAPausedGameAndEitherButtonResu
     pressAt(*game, c.button);
     EXPECT_FALSE(offerShown(*game)) << c.button;
     EXPECT_EQ(timeScale(), 1.0f) << c.button;
-    EXPECT_EQ(engine::Platform::records().links, c.linksOpened) << c.button;
+    EXPECT_EQ(engine::Platform::records().links,
+              c.opensTheStorePage ? std::vector<std::string>{storePage} : std::vector<std::string>{})
+        << c.button;
 
     server_.serveUpdate(R"({"APK_Link": "https://example.com/newer", "version": 9})");
     reload(*game);

@@ -11,13 +11,15 @@ bool parseNumber(const std::string& text, Number& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// "WIDTHxHEIGHT" in pixels, each side from 1 to 16384.
+// "WIDTHxHEIGHT" in pixels, each side from 1 to 8192. SDL's offscreen drawing crashes on some
+// larger sizes (11000 x 11000, for one), so none of them is taken.
 bool parseSize(const std::string& text, int& width, int& height) {
   size_t cross = text.find('x');
   if (cross == std::string::npos) return false;
   int w = 0, h = 0;
   if (!parseNumber(text.substr(0, cross), w) || !parseNumber(text.substr(cross + 1), h)) return false;
-  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  constexpr int kLargestSide = 8192;
+  if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide) return false;
   width = w;
   height = h;
   return true;
@@ -82,7 +84,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--size") {
       if (!value(text)) break;
       if (!parseSize(text, options.windowWidth, options.windowHeight)) {
-        parsed.error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not \"" + text + "\"";
+        parsed.error =
+            "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, such as 540x960, not \"" + text + "\"";
         break;
       }
       sized = true;

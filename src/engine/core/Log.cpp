@@ -10,7 +10,7 @@ std::vector<Line> written;
 constexpr size_t kKeptLines = 10000;
 
 void write(Level level, std::string_view text) {
-  static constexpr const char* prefixes[] = {"debug: ", "warning: ", "error: "};
+  static constexpr const char* prefixes[] = {"Debug: ", "Warning: ", "Error: "};
   std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
   if (written.size() < kKeptLines) written.push_back({level, std::string(text)});
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Debug lines (only when verbose), warnings and errors (always), all to stderr.
-// The lines written are also kept, so tests can read what was logged.
+// Debug lines (only when verbose), warnings and errors (always), all to stderr, each after the
+// name of its level ("Error: the server answered with status 503"). The lines written are also
+// kept without that prefix, so tests can read what was logged. Text from outside the program
+// goes through engine::printable (Printable.h) before it joins a line.
 #include <string>
 #include <string_view>
 #include <vector>

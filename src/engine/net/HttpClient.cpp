@@ -113,8 +113,10 @@ void HttpClient::poll() {
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &queued))
     if (message->msg == CURLMSG_DONE) ended.emplace_back(message->easy_handle, message->data.result);
-  for (auto [easy, result] : ended) {
-    auto found = std::find_if(transfers_.begin(), transfers_.end(), [easy](const auto& t) { return t->easy == easy; });
+  for (const auto& [easy, result] : ended) {
+    CURL* handle = easy;
+    auto found =
+        std::find_if(transfers_.begin(), transfers_.end(), [handle](const auto& t) { return t->easy == handle; });
     if (found == transfers_.end()) continue;
     std::shared_ptr<HttpTransfer> transfer = *found;
     finish(*transfer, result);

@@ -4,6 +4,7 @@
 #include "BuildInfo.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ const std::string& Platform::packageId() { return package; }
 
 bool Platform::setPackageId(std::string_view id) {
   if (!isPackageName(id)) {
-    Log::error("\"" + std::string(id) + "\" is not a package identifier such as com.studio.game");
+    Log::error("\"" + printable(id) + "\" is not a package identifier such as com.studio.game");
     return false;
   }
   package = id;

@@ -7,21 +7,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/PlatformRecording.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kLoggedCharacters = 200;
-
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-
-// A link as it can be shown on one log line, whatever it holds.
-std::string printable(std::string_view url) {
-  std::string shown(url.substr(0, kLoggedCharacters));
-  std::replace_if(shown.begin(), shown.end(), isControl, '?');
-  return url.size() > kLoggedCharacters ? shown + "..." : shown;
-}
 
 // The scheme in lower case, or empty when the link has none (a relative link).
 std::string schemeOf(std::string_view url) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/prefs/DamagedFile.h"
 #include "engine/prefs/Prefs.h"
 
@@ -73,7 +74,7 @@ std::string PreferenceStore::getString(std::string_view key) const {
 void PreferenceStore::warnOnce(std::string_view key, const std::string& holds) const {
   if (warned_.find(key) != warned_.end()) return;
   warned_.emplace(key);
-  Log::warning("preference '" + std::string(key) + "' in " + quoted(file_) + " holds " + holds +
+  Log::warning("preference '" + printable(key) + "' in " + quoted(file_) + " holds " + holds +
                "; it reads as empty until the game writes it again");
 }
 

@@ -20,7 +20,7 @@ constexpr float kListGap = 8;
 
 void Dropdown::setEntries(std::vector<std::string> entries) {
   entries_ = std::move(entries);
-  value_ = std::clamp(value_, 0, std::max(0, static_cast<int>(entries_.size()) - 1));
+  if (value_ >= 0) value_ = std::clamp(value_, 0, std::max(0, static_cast<int>(entries_.size()) - 1));
   showChoice();
 }
 
@@ -32,6 +32,11 @@ void Dropdown::setValue(int index) {
 }
 
 void Dropdown::setValueWithoutNotify(int index) { choose(index); }
+
+void Dropdown::showUnchosen(const std::string& caption) {
+  value_ = -1;
+  if (Text* shown = gameObject().getComponentInChildren<Text>()) shown->text = caption;
+}
 
 bool Dropdown::choose(int index) {
   if (index < 0 || index >= static_cast<int>(entries_.size())) {
@@ -46,7 +51,7 @@ bool Dropdown::choose(int index) {
 }
 
 void Dropdown::showChoice() {
-  if (value_ >= static_cast<int>(entries_.size())) return;
+  if (value_ < 0 || value_ >= static_cast<int>(entries_.size())) return;
   if (Text* caption = gameObject().getComponentInChildren<Text>()) caption->text = entries_[static_cast<size_t>(value_)];
 }
 

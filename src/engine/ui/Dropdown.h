@@ -33,10 +33,14 @@ class Dropdown : public Behaviour<Dropdown> {
   const std::vector<std::string>& entries() const { return entries_; }
   // Keeps the chosen index while there is still such an entry, else picks the last one.
   void setEntries(std::vector<std::string> entries);
+  // The chosen entry, or -1 while none is (see showUnchosen).
   int value() const { return value_; }
   // Chooses an entry; onValueChanged runs only when the choice changes.
   void setValue(int index);
   void setValueWithoutNotify(int index);
+  // Chooses no entry and shows `caption` instead, without a change notice: for a stored choice
+  // that names no entry. Picking any entry from the list afterwards is a change.
+  void showUnchosen(const std::string& caption);
 
   bool isInteractable() const { return interactable && enabled(); }
   bool isOpen() const;

@@ -47,10 +47,12 @@ void Dropdown::drawList(SDL_Renderer* renderer, const CanvasViewport& viewport) 
   DrawContext canvas = DrawContext::of(renderer, viewport, {Affine2{}, list});
   listShadow_.fill(canvas.within({list.x, list.y + kShadowDrop, list.width, list.height}), radius, kShadow);
   listBackground_.fill(canvas, radius, listColour);
-  const Rect& chosen = rows[static_cast<size_t>(std::clamp(value_, 0, static_cast<int>(rows.size()) - 1))];
-  chosenRow_.fill(canvas.within({chosen.x + kRowInset, chosen.y + kRowInset, chosen.width - 2 * kRowInset,
-                                 chosen.height - 2 * kRowInset}),
-                  std::max(0.0f, radius - kRowInset), chosenRowColour);
+  if (value_ >= 0) {
+    const Rect& chosen = rows[static_cast<size_t>(std::min(value_, static_cast<int>(rows.size()) - 1))];
+    chosenRow_.fill(canvas.within({chosen.x + kRowInset, chosen.y + kRowInset, chosen.width - 2 * kRowInset,
+                                   chosen.height - 2 * kRowInset}),
+                    std::max(0.0f, radius - kRowInset), chosenRowColour);
+  }
 
   entryTextures_.resize(entries_.size());
   for (size_t i = 0; i < rows.size(); ++i) {

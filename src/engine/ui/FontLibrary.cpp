@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui {
@@ -65,14 +66,14 @@ TTF_Font* FontLibrary::fontFor(std::string_view text, bool bold, int pixelSize) 
   if (!config_ || !ttfStarted_) return nullptr;
   std::optional<std::u32string> points = decodeUtf8(text);
   if (!points) {
-    Log::error("a text is not valid UTF-8 and is not drawn: \"" + escapedBytes(text) + "\"");
+    Log::error("a text is not valid UTF-8 and is not drawn: \"" + printable(text) + "\"");
     return nullptr;
   }
   std::u32string characters = charactersOf(*points);
   auto [choice, added] = choices_.try_emplace({bold, characters});
   if (added) {
     choice->second = choose(characters, bold);
-    if (!choice->second) Log::error("no installed font has every character of \"" + std::string(text) + "\"");
+    if (!choice->second) Log::error("no installed font has every character of \"" + printable(text) + "\"");
   }
   return choice->second ? open(*choice->second, pixelSize) : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/ui/FontLibrary.h"
 
 namespace engine::ui {
@@ -21,7 +22,7 @@ int lineAlign(TextAlign align) {
 SurfacePtr rasteriseText(const TextLook& look) {
   if (look.text.empty()) return nullptr;
   if (look.pixelSize <= 0 || look.pixelSize > kMaxPixelSize) {
-    Log::error("the text \"" + look.text + "\" cannot be drawn " + std::to_string(look.pixelSize) + " pixels high");
+    Log::error("the text \"" + printable(look.text) + "\" cannot be drawn " + std::to_string(look.pixelSize) + " pixels high");
     return nullptr;
   }
   TTF_Font* font = FontLibrary::instance().fontFor(look.text, look.bold, look.pixelSize);
@@ -30,7 +31,7 @@ SurfacePtr rasteriseText(const TextLook& look) {
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, look.text.c_str(), SDL_Color{255, 255, 255, 255},
                                      static_cast<Uint32>(std::max(0, look.wrapPixels)));
-  if (!surface) Log::error("the text \"" + look.text + "\" was not rasterised: " + TTF_GetError());
+  if (!surface) Log::error("the text \"" + printable(look.text) + "\" was not rasterised: " + TTF_GetError());
   return SurfacePtr(surface);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine::ui {
@@ -46,7 +47,7 @@ SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look, 
   }
   texture_ = SDL_CreateTextureFromSurface(renderer, surface.get());
   if (!texture_) {
-    Log::error("the text \"" + look.text + "\" did not become a texture: " + SDL_GetError());
+    Log::error("the text \"" + printable(look.text) + "\" did not become a texture: " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);

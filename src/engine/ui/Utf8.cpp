@@ -1,7 +1,5 @@
 #include "engine/ui/Utf8.h"
 
-#include <cstdio>
-
 namespace engine::ui {
 
 std::optional<std::u32string> decodeUtf8(std::string_view text) {
@@ -23,21 +21,6 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
     i += static_cast<size_t>(length);
   }
   return points;
-}
-
-std::string escapedBytes(std::string_view text) {
-  std::string escaped;
-  for (char byte : text) {
-    auto value = static_cast<unsigned char>(byte);
-    if (value >= 0x20 && value < 0x7F) {
-      escaped.push_back(byte);
-      continue;
-    }
-    char hex[5];
-    std::snprintf(hex, sizeof hex, "\\x%02X", value);
-    escaped += hex;
-  }
-  return escaped;
 }
 
 }  // namespace engine::ui

@@ -9,8 +9,5 @@ namespace engine::ui {
 // The code points, or nothing when the bytes are not valid UTF-8 (overlong forms, surrogates
 // and values past U+10FFFF included).
 std::optional<std::u32string> decodeUtf8(std::string_view text);
-// The bytes with everything outside printable ASCII written as \xNN, for log lines about text
-// that may not be UTF-8.
-std::string escapedBytes(std::string_view text);
 
 }  // namespace engine::ui

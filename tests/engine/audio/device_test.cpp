@@ -116,5 +116,5 @@ TEST_F(DeviceTest, WithoutADeviceTheRunIsSilentAfterOneWarning) {
         bool oneLine = Log::lines().size() == 1 && Log::count(Log::Level::Warning, "sound is off") == 1;
         std::exit(silent && oneLine ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "warning: sound is off: no audio driver is available");
+      ::testing::ExitedWithCode(0), "Warning: sound is off: no audio driver is available");
 }

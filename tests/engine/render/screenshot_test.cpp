@@ -160,6 +160,9 @@ TEST(CommandLine, ScreenshotAndSizeOptions) {
       {{"--size", "-3x500"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "300x500x2"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "99999x500"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--screenshot", "out.png", "--size", "8192x8192"}, "", 8192, 8192},
+      {{"--size", "8193x500"}, "each from 1 to 8192"},
+      {{"--size", "11000x11000"}, "each from 1 to 8192"},
   };
   for (const Case& c : cases) {
     std::string line;

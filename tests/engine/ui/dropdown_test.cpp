@@ -146,3 +146,24 @@ TEST(Dropdown, AHiddenOrUnpressableDropdownHasNoList) {
   EXPECT_FALSE(language.isOpen());
   EXPECT_EQ(settings.buttonClicks, 0);
 }
+
+TEST(Dropdown, WithNoEntryChosenAnyPickIsAChangeAndTheCaptionIsWhatWasShown) {
+  Settings settings;
+  Harness harness({[&](Scene& scene) { settings.build(scene); }});
+  ui::Dropdown& language = *settings.language;
+  engine::Log::clearLines();
+  language.showUnchosen("English");
+  EXPECT_EQ(language.value(), -1);
+  EXPECT_EQ(settings.caption(), "English");
+  language.setEntries(kLanguages);
+  EXPECT_EQ(language.value(), -1) << "new entries choose none either";
+  EXPECT_TRUE(settings.changes.empty()) << "showing no choice is no change";
+
+  harness.press(ui::canvasRect(language.gameObject()).centre());
+  harness.frames(1);
+  harness.press(rowCentre(language, 0));
+  harness.frames(1);
+  EXPECT_EQ(settings.changes, std::vector<int>{0}) << "the first entry, the one shown, is picked";
+  EXPECT_EQ(language.value(), 0);
+  EXPECT_TRUE(engine::Log::lines().empty());
+}

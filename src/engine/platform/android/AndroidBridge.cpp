@@ -1,6 +1,7 @@
 #include "engine/platform/android/AndroidBridge.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/android/StandIns.h"
 
 namespace engine::android {
@@ -48,7 +49,7 @@ BridgeCall callOf(std::string_view className, int object, std::string_view metho
 }
 
 void finish(BridgeCall call, const std::string& problem) {
-  if (!problem.empty()) Log::error("android bridge: " + call.text() + ": " + problem);
+  if (!problem.empty()) Log::error("android bridge: " + printable(call.text()) + ": " + printable(problem));
   if (recorded.size() < kKeptCalls) recorded.push_back(std::move(call));
 }
 
