@@ -1,0 +1,141 @@
+#pragma once
+// Every panel of the game, opened the way a player opens it, in any of the six languages: the
+// layout test checks each one and the screenshot program draws each one. A new panel is one
+// line in panelTour().
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../gameplay/FlowSteps.h"
+#include "engine/core/Scene.h"
+#include "gameplay/Keys.h"
+#include "screens/ScencManager.h"
+
+namespace tour {
+
+inline constexpr int kLanguages = 6;
+inline const char* const kLanguageNames[kLanguages] = {"English", "French", "Russian", "Spanish", "Japanese",
+                                                        "Indonesian"};
+// A short name for file names: en, fr, ru, es, ja, id.
+inline const char* const kLanguageCodes[kLanguages] = {"en", "fr", "ru", "es", "ja", "id"};
+
+// A player some way into the game: stage 12 open with stars on the stages before it, a balance
+// and a score of several digits, the second mission waiting for its claim. Then the scene is
+// loaded again in `language`, as the next launch would, and the loading screen is still up.
+inline void startAs(PlaySession& game, int language) {
+  using engine::Prefs;
+  Prefs::setInt(Keys::LanguageIndex, language);
+  Prefs::setInt(Keys::Stage, 12);
+  Prefs::setInt(Keys::Apple, 1250);
+  Prefs::setInt(Keys::overallscore, 48210);
+  Prefs::setInt(Keys::Event, 5);
+  for (int stage = 1; stage < 12; ++stage) Prefs::setInt(Keys::stageStar(stage), 1 + stage % 3);
+  calculation::Stage = 0;
+  ScencManager::instance->ReStart();
+  game.harness().frames(1);
+}
+
+inline void waitForLoading(PlaySession& game) {
+  engine::GameObject* loading = game.object("Canvas/LoadingScreen/Loading");
+  for (int frame = 0; loading && loading->activeInHierarchy() && frame < 400; ++frame) game.harness().frames(1);
+}
+
+// Lets pop-ins, countdown digits and star flights come to rest.
+inline void settle(PlaySession& game) { game.harness().seconds(1.2f); }
+
+inline void play(PlaySession& game) {
+  waitForLoading(game);
+  pressAt(game, "Canvas/MenuPanel/Play");
+  game.harness().seconds(0.3f);
+}
+
+inline void failWith(PlaySession& game, int apples) {
+  engine::Prefs::setInt(Keys::Apple, apples);
+  play(game);
+  failAThrow(game);
+}
+
+// The attempt ends: at once when the balance is below the continue price, else when the player
+// declines the continue offer.
+inline void gameOver(PlaySession& game, int stage, int apples) {
+  calculation::Stage = stage;
+  failWith(game, apples);
+  if (game.manager().FillTimmer->activeSelf()) pressAt(game, "Canvas/FillTimmer/Card/Back");
+  game.harness().frames(1);
+  dismissPromotion(game);
+  settle(game);
+}
+
+struct Panel {
+  std::string name;  // as the failures and the screenshot files name it
+  std::function<void(PlaySession&)> open;
+};
+
+inline const std::vector<Panel>& panelTour() {
+  static const std::vector<Panel> panels = {
+      {"loading", [](PlaySession& game) { game.harness().frames(1); }},
+      {"home", [](PlaySession& game) { waitForLoading(game); }},
+      {"play", [](PlaySession& game) { play(game); }},
+      {"perfect", [](PlaySession& game) { play(game); game.manager().GreatPanel->setActive(true); }},
+      {"continue", [](PlaySession& game) { failWith(game, 1250); game.harness().seconds(0.3f); }},
+      {"gameover", [](PlaySession& game) { gameOver(game, 12, 0); }},
+      {"skip", [](PlaySession& game) { gameOver(game, 3, 60); pressAt(game, "Canvas/GameOverPanel/Card/Skip"); }},
+      {"skip-confirm", [](PlaySession& game) {
+         gameOver(game, 3, 60);
+         pressAt(game, "Canvas/GameOverPanel/Card/Skip");
+         pressAt(game, "Canvas/SkipOffer/Card/Skip");
+       }},
+      {"skip-short", [](PlaySession& game) {
+         gameOver(game, 6, 40);
+         pressAt(game, "Canvas/GameOverPanel/Card/Skip");
+         pressAt(game, "Canvas/SkipOffer/Card/Skip");
+       }},
+      {"result", [](PlaySession& game) {
+         waitForLoading(game);
+         finishStage(game, 3);
+         dismissPromotion(game);
+         settle(game);
+       }},
+      {"stages", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Levels"); }},
+      {"grid", [](PlaySession& game) {
+         waitForLoading(game);
+         pressAt(game, "Canvas/MenuPanel/Levels");
+         pressAt(game, "Canvas/LevelPanel/AllLevels");
+         settle(game);
+       }},
+      {"shop", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Shop"); settle(game); }},
+      {"shop-buy", [](PlaySession& game) {
+         waitForLoading(game);
+         pressAt(game, "Canvas/MenuPanel/Shop");
+         pressAt(game, "Canvas/KnifeShop/Grid/Knife_4/KnifeUnlock_4");
+         settle(game);
+       }},
+      {"freeapples", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/EarnApples"); settle(game); }},
+      {"missions", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Missions"); settle(game); }},
+      {"reward", [](PlaySession& game) {
+         waitForLoading(game);
+         game.object("Canvas/Missions/DonePopUp")->setActive(true);
+         settle(game);
+       }},
+      {"settings", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Settings"); }},
+      {"quit", [](PlaySession& game) {
+         waitForLoading(game);
+         game.harness().pressKey(engine::Key::Back);
+         game.harness().frames(1);
+         settle(game);
+       }},
+      {"update", [](PlaySession& game) {
+         waitForLoading(game);
+         game.object("Canvas/Update/UpdatePanel")->setActive(true);
+       }},
+      {"promotion", [](PlaySession& game) {
+         waitForLoading(game);
+         finishStage(game, 3);
+         settle(game);
+       }},
+      {"moregames", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/MoreGames"); }},
+  };
+  return panels;
+}
+
+}  // namespace tour
