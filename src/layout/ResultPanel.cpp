@@ -2,6 +2,7 @@
 // completion banner after the last stage, the rate invitation, and Next, Restart and Home.
 #include "engine/anim/Animator.h"
 #include "layout/OutcomeParts.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
 #include "screens/ContinueExtras.h"
@@ -54,9 +55,9 @@ ui::Text& tally(GameObject& content, const std::string& name, const std::string&
 
 GameObject& buildRateInvitation(GameObject& content, WinPanel& results) {
   GameObject& rate = ui::create(content, "RatePanel");
-  ui::place(rate, ui::kBottom, {780, 130}, {0, -250});
+  ui::place(rate, ui::kBottom, {780, 130}, {0, -255});
   ui::addImage(rate, palette::kPanelEdge, 40);
-  ui::Text& ask = widgets::label(rate, "Ask", "Enjoying Tarvelo?", 40, ui::kLeft, {440, 110}, {30, 0});
+  ui::Text& ask = widgets::localised(widgets::label(rate, "Ask", "Enjoying Tarvelo?", 40, ui::kLeft, {450, 110}, {30, 0}));
   ask.align = ui::TextAlign::Left;
   Ref<WinPanel> handler(results);
   outcome::textButton(rate, "Rate", "Rate us", palette::kYellow, ui::kRight, {260, 100}, {-15, 0}).onClick =
@@ -67,9 +68,11 @@ GameObject& buildRateInvitation(GameObject& content, WinPanel& results) {
 
 GameObject& buildCompletionBanner(GameObject& content) {
   GameObject& banner = ui::create(content, "wholecompleted");
-  ui::place(banner, ui::kTop, {820, 150}, {0, 660});
+  ui::place(banner, ui::kTop, {820, 150}, {0, 835});
   ui::addImage(banner, palette::kPurple, 40);
-  widgets::label(banner, "Caption", "All 100 stages done! Every knife is yours.", 40, ui::kCentre, {780, 130});
+  widgets::localised(widgets::label(banner, "Caption", "All 100 stages done! Every knife is yours.", 40, ui::kCentre,
+                                    {780, 130}))
+      .wrap = true;
   banner.setActive(false);
   return banner;
 }
@@ -79,7 +82,7 @@ GameObject& buildCompletionBanner(GameObject& content) {
 namespace outcome {
 
 GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& world) {
-  GameObject& content = card(canvas, "WinPanel", "Level Up", palette::kYellow, {920, 1300});
+  GameObject& content = card(canvas, "WinPanel", "Level Up", palette::kYellow, {920, 1400});
   GameObject& panel = *content.parent();
   auto& results = panel.addComponent<WinPanel>();
   results.win = 1;
@@ -88,9 +91,9 @@ GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& wo
   buildStars(content, results);
 
   results.rewardText =
-      widgets::label(content, "rewardText", "0", 110, ui::kTop, {600, 130}, {0, 380}, palette::kYellow);
-  results.score = tally(content, "Knives", "KnifeIcon", 530);
-  results.Reward = tally(content, "Apples", "Icon_Apple", 640);
+      widgets::label(content, "rewardText", "0", 110, ui::kTop, {600, 130}, {0, 460}, palette::kYellow);
+  results.score = tally(content, "Knives", "KnifeIcon", 610);
+  results.Reward = tally(content, "Apples", "Icon_Apple", 720);
   results.wholecompleted = buildCompletionBanner(content);
   panel.addComponent<RateOffer>().RatePanel = buildRateInvitation(content, results);
   results.RatePanel = content.find("RatePanel");

@@ -32,8 +32,9 @@ void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   ui::Text& title = widgets::label(card, "Title", "New version!", 84, ui::kTop, {780, 120}, {0, 330}, palette::kYellow);
   widgets::localised(title);
   ui::Text& message = widgets::label(card, "Message", "A newer version of Tarvelo is out. Get it from the store!", 48,
-                                     ui::kTop, {720, 160}, {0, 470}, palette::kMuted);
+                                     ui::kTop, {720, 230}, {0, 470}, palette::kMuted);
   message.bold = false;
+  message.wrap = true;
   widgets::localised(message);
 
   Ref<update> handler(check);
