@@ -60,7 +60,7 @@ GameObject& buildContinueOffer(GameObject& canvas) {
 
   GameObject& buy = ui::create(content, "BuyPanel");
   ui::stretch(buy);
-  offer.Apple = priceRow(buy, "Apple", 420);
+  offer.Apple = appleFigure(buy, "Price", "Apple", 420);
   textButton(buy, "Buy", "Continue", palette::kGreen, ui::kTop, {560, 150}, {0, 580}).onClick = [self] {
     if (Manager* manager = Manager::Instance.get()) manager->OnCLickBuy();
     if (self) self->setActive(false);

@@ -30,7 +30,7 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   widgets::localised(widgets::label(content, "Explain", "Unlock the next stage without playing this one.", 40, ui::kTop,
                                     {760, 120}, {0, 170}, palette::kMuted))
       .wrap = true;
-  skip.showcost = outcome::priceRow(content, "showcost", 320);
+  skip.showcost = outcome::appleFigure(content, "Price", "showcost", 320);
 
   GameObject& notice = ui::create(content, "insufficient");
   ui::place(notice, ui::kTop, {760, 120}, {0, 460});

@@ -91,8 +91,8 @@ void buildTopBar(GameObject& canvas) {
   ui::place(bar, ui::kTopRight, {320, 100}, {-30, 30});
   ui::addImage(bar, palette::kPanel, 50).raycastTarget = false;
   widgets::icon(bar, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
-  ui::Text& count = widgets::label(bar, "AppleCount", "0", 52, ui::kRight, {210, 90}, {-24, 0});
-  count.align = ui::TextAlign::Right;
+  ui::Text& count = widgets::label(bar, "AppleCount", "0", 52, ui::kLeft, {210, 90}, {100, 0});
+  count.align = ui::TextAlign::Left;
   count.gameObject().addComponent<AppleCounter>();
 }
 

@@ -48,8 +48,8 @@ void addClose(GameObject& content) {
   if (titleRect) titleRect->sizeDelta.x = std::min(titleRect->sizeDelta.x, cardWidth - 2 * (kDiameter + kMargin + kGap));
 }
 
-ui::Text& priceRow(GameObject& parent, const std::string& labelName, float top) {
-  GameObject& price = ui::create(parent, "Price");
+ui::Text& appleFigure(GameObject& parent, const std::string& rowName, const std::string& labelName, float top) {
+  GameObject& price = ui::create(parent, rowName);
   ui::place(price, ui::kTop, {400, 110}, {0, top});
   widgets::icon(price, "Icon", "Icon_Apple", ui::kLeft, {90, 90}, {40, 0});
   ui::Text& figure = widgets::label(price, labelName, "0", 84, ui::kLeft, {250, 110}, {150, 0}, palette::kYellow);

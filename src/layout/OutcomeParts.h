@@ -16,9 +16,10 @@ engine::ui::Button& textButton(engine::GameObject& parent, const std::string& na
 
 // The control in the card's top right corner that closes its panel.
 void addClose(engine::GameObject& content);
-// A price in apples, the apple and the figure side by side in the middle of a row `top` down
+// A number of apples, the apple and the figure side by side in the middle of a row `top` down
 // from the parent's top; hands back the figure's label, named `labelName`.
-engine::ui::Text& priceRow(engine::GameObject& parent, const std::string& labelName, float top);
+engine::ui::Text& appleFigure(engine::GameObject& parent, const std::string& rowName, const std::string& labelName,
+                              float top);
 
 engine::GameObject& buildResultPanel(engine::GameObject& canvas, const screens::OutcomeWorld& world);
 engine::GameObject& buildGameOver(engine::GameObject& canvas, const screens::OutcomeWorld& world);

@@ -46,9 +46,9 @@ void buildStars(GameObject& content, WinPanel& results) {
 
 ui::Text& tally(GameObject& content, const std::string& name, const std::string& sprite, float top) {
   GameObject& row = ui::create(content, name);
-  ui::place(row, ui::kTop, {560, 100}, {0, top});
+  ui::place(row, ui::kTop, {420, 100}, {0, top});
   widgets::icon(row, "Icon", sprite, ui::kLeft, {80, 80}, {20, 0});
-  ui::Text& value = widgets::label(row, "Value", "0/0", 64, ui::kRight, {400, 100}, {-20, 0});
+  ui::Text& value = widgets::label(row, "Value", "0/0", 64, ui::kRight, {280, 100}, {-20, 0});
   value.align = ui::TextAlign::Right;
   return value;
 }
@@ -90,8 +90,7 @@ GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& wo
   results.WinParticles = world.winParticles;
   buildStars(content, results);
 
-  results.rewardText =
-      widgets::label(content, "rewardText", "0", 110, ui::kTop, {600, 130}, {0, 460}, palette::kYellow);
+  results.rewardText = appleFigure(content, "Collected", "rewardText", 460);
   results.score = tally(content, "Knives", "KnifeIcon", 610);
   results.Reward = tally(content, "Apples", "Icon_Apple", 720);
   results.wholecompleted = buildCompletionBanner(content);
@@ -99,7 +98,7 @@ GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& wo
   results.RatePanel = content.find("RatePanel");
 
   Ref<WinPanel> handler(results);
-  textButton(content, "Next", "Next", palette::kGreen, ui::kBottom, {560, 150}, {0, -70}).onClick =
+  textButton(content, "Next", "Next", palette::kGreen, ui::kBottom, {480, 150}, {0, -70}).onClick =
       widgets::calling(handler, &WinPanel::OnClickNext);
   widgets::iconButton(content, "Restart", "Icon_Restart", palette::kBlue, ui::kBottomLeft, 130, {50, -80}).onClick =
       widgets::calling(handler, &WinPanel::OnClickRestart);

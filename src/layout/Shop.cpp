@@ -78,8 +78,8 @@ void buildTopRow(GameObject& shop) {
   ui::place(balance, ui::kTopRight, {320, 100}, {-30, 40});
   ui::addImage(balance, palette::kPanel, 50).raycastTarget = false;
   widgets::icon(balance, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
-  ui::Text& count = widgets::label(balance, "AppleCount", "0", 52, ui::kRight, {210, 90}, {-24, 0});
-  count.align = ui::TextAlign::Right;
+  ui::Text& count = widgets::label(balance, "AppleCount", "0", 52, ui::kLeft, {210, 90}, {100, 0});
+  count.align = ui::TextAlign::Left;
   count.gameObject().addComponent<ShopBalance>();
 }
 

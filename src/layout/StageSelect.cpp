@@ -35,8 +35,8 @@ constexpr float kStarPitch = 74;
 constexpr int kGridStages = 40;
 // Four across, so that "LEVEL 40" reads at the size of "LEVEL 1".
 constexpr int kGridColumns = 4;
-constexpr Vec2 kGridButton{232, 136};
-constexpr Vec2 kGridPitch{250, 156};
+constexpr Vec2 kGridButton{224, 132};
+constexpr Vec2 kGridPitch{250, 158};
 // The grid's stage button as laid out, which only locked stages keep: unlocked ones turn white.
 constexpr Colour kLockedTile = palette::kMuted;
 
@@ -124,7 +124,7 @@ GameObject& buildStageGrid(GameObject& canvas) {
   State highlight = State("Level")
                         .track(Track::localScale()
                                    .key(0, {1, 1, 1})
-                                   .key(0.45f, {1.1f, 1.1f, 1}, Ease::InOut)
+                                   .key(0.45f, {1.06f, 1.06f, 1}, Ease::InOut)
                                    .key(0.9f, {1, 1, 1}, Ease::InOut))
                         .looping();
   std::vector<Ref<GameObject>> byStage;

@@ -27,6 +27,8 @@ namespace {
 
 // Less than this much shared width or height is two edges touching, not an overlap.
 constexpr float kTouching = 0.5f;
+// Two controls closer than this read as one.
+constexpr float kLeastGap = 16;
 // Decorations drawn on purpose behind or around what they light up.
 constexpr std::array<std::string_view, 2> kBackdrops = {"Rays", "Shine"};
 
@@ -214,6 +216,17 @@ std::vector<std::string> layoutFaults(const engine::Scene& scene) {
                        " overlap");
     }
   }
+  for (size_t later = 0; later < elements.size(); ++later)
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      const ShownElement& a = elements[earlier];
+      const ShownElement& b = elements[later];
+      if (!a.control || !b.control || a.hidden || b.hidden || overlap(a.box, b.box)) continue;
+      if (isAncestor(*a.element, *b.element) || isAncestor(*b.element, *a.element)) continue;
+      Rect around{a.box.x - kLeastGap, a.box.y - kLeastGap, a.box.width + 2 * kLeastGap, a.box.height + 2 * kLeastGap};
+      if (overlap(around, b.box))
+        faults.push_back(describe(a) + " " + describe(a.box) + " and " + describe(b) + " " + describe(b.box) +
+                         " are closer than " + std::to_string(static_cast<int>(kLeastGap)) + " units");
+    }
   for (const ShownElement& shownElement : elements)
     if (shownElement.caption && !shownElement.hidden)
       if (auto why = misfit(*shownElement.element->getComponent<engine::ui::Text>()))

@@ -38,7 +38,7 @@ std::vector<const engine::ui::Text*> shownTexts(const engine::Scene& scene);
 inline constexpr float kLeastShrink = 0.75f;
 std::optional<std::string> misfit(const engine::ui::Text& text);
 
-// The faults of the top layer: two shown controls, icons or texts that overlap (one lying on
+// The faults of the top layer: two shown controls closer than a small gap, two shown controls, icons or texts that overlap (one lying on
 // the other is fine when they share the same rect, as a state over its slot), a text that shows
 // through a lid that is not opaque, and texts that do not fit. Backdrops (rays, shines) light up
 // what lies on them and overlap freely. Each fault names the elements.

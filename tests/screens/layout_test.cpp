@@ -14,3 +14,4 @@ TEST(Layout, EveryPanelInEveryLanguageHasNoOverlapsAndEveryTextFits) {
     }
 }
 
+
