@@ -52,7 +52,8 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   GameObject& confirm = ui::create(content, "Confirm");
   ui::stretch(confirm);
   ui::addImage(confirm, palette::kPanel, 48);
-  widgets::localised(widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 120}, {0, 260}));
+  widgets::localised(widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 140}, {0, 260}))
+      .wrap = true;
   Ref<GameObject> confirmation(confirm);
   widgets::confirmation(confirm, widgets::calling(handler, &skipLevel::OnSkip), [confirmation] {
     if (confirmation) confirmation->setActive(false);

@@ -16,7 +16,8 @@ GameObject& buildQuitConfirmation(GameObject& canvas, GameObject& menu) {
   auto& quit = panel.addComponent<QuitPanel>();
   quit.MenuPanel = menu;
   widgets::localised(widgets::label(card, "Title", "Exit", 84, ui::kTop, {760, 120}, {0, 60}, palette::kYellow));
-  widgets::localised(widgets::label(card, "Question", "Leave the game?", 48, ui::kTop, {760, 80}, {0, 200}, palette::kMuted));
+  widgets::localised(widgets::label(card, "Question", "Leave the game?", 48, ui::kTop, {760, 130}, {0, 190}, palette::kMuted))
+      .wrap = true;
 
   Ref<QuitPanel> handler(quit);
   widgets::confirmation(card, widgets::calling(handler, &QuitPanel::OnCLickBack),

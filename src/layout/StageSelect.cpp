@@ -37,6 +37,8 @@ constexpr int kGridStages = 40;
 constexpr int kGridColumns = 4;
 constexpr Vec2 kGridButton{224, 132};
 constexpr Vec2 kGridPitch{250, 158};
+// Small enough that every label, "LEVEL 40" too, is drawn at the same size.
+constexpr float kGridFont = 34;
 // The grid's stage button as laid out, which only locked stages keep: unlocked ones turn white.
 constexpr Colour kLockedTile = palette::kMuted;
 
@@ -133,7 +135,7 @@ GameObject& buildStageGrid(GameObject& canvas) {
     int column = (stage - 1) % kGridColumns, row = (stage - 1) / kGridColumns;
     ui::place(element, ui::kTopLeft, kGridButton,
               {kGridPitch.x * static_cast<float>(column), kGridPitch.y * static_cast<float>(row)});
-    ui::Button& button = ui::addButton(element, "LEVEL " + std::to_string(stage), kLockedTile, 40);
+    ui::Button& button = ui::addButton(element, "LEVEL " + std::to_string(stage), kLockedTile, kGridFont);
     button.onClickWithLabel = [handler](const std::string& label) {
       if (handler) handler->OnClick(label);
     };

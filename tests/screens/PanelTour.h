@@ -66,6 +66,15 @@ inline void gameOver(PlaySession& game, int stage, int apples) {
   settle(game);
 }
 
+// The skip offer from the game-over screen, with `highest` as the highest unlocked stage, which
+// sets the skip's cost.
+inline void skipOffer(PlaySession& game, int highest, int apples) {
+  engine::Prefs::setInt(Keys::Stage, highest);
+  gameOver(game, std::min(highest, 3), apples);
+  pressAt(game, "Canvas/GameOverPanel/Card/Skip");
+  settle(game);
+}
+
 struct Panel {
   std::string name;  // as the failures and the screenshot files name it
   std::function<void(PlaySession&)> open;
@@ -79,15 +88,13 @@ inline const std::vector<Panel>& panelTour() {
       {"perfect", [](PlaySession& game) { play(game); game.manager().GreatPanel->setActive(true); }},
       {"continue", [](PlaySession& game) { failWith(game, 1250); game.harness().seconds(0.3f); }},
       {"gameover", [](PlaySession& game) { gameOver(game, 12, 0); }},
-      {"skip", [](PlaySession& game) { gameOver(game, 3, 60); pressAt(game, "Canvas/GameOverPanel/Card/Skip"); }},
+      {"skip", [](PlaySession& game) { skipOffer(game, 12, 40); }},
       {"skip-confirm", [](PlaySession& game) {
-         gameOver(game, 3, 60);
-         pressAt(game, "Canvas/GameOverPanel/Card/Skip");
+         skipOffer(game, 3, 60);
          pressAt(game, "Canvas/SkipOffer/Card/Skip");
        }},
       {"skip-short", [](PlaySession& game) {
-         gameOver(game, 6, 40);
-         pressAt(game, "Canvas/GameOverPanel/Card/Skip");
+         skipOffer(game, 12, 40);
          pressAt(game, "Canvas/SkipOffer/Card/Skip");
        }},
       {"result", [](PlaySession& game) {
