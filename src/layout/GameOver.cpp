@@ -13,6 +13,9 @@ using namespace engine;
 
 namespace {
 
+// Where the skip's confirmation starts, just below the cost.
+constexpr float kConfirmTop = 440;
+
 ui::Text& figure(GameObject& content, const std::string& name, const std::string& caption, const std::string& sprite,
                  float left) {
   GameObject& box = ui::create(content, name);
@@ -48,11 +51,11 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   outcome::addClose(content);
 
   // Paying is confirmed first, and the confirmation only opens when the balance covers the cost.
-  // It lies over the offer's own controls.
+  // It lies over the offer's own controls and leaves the title and the cost in view.
   GameObject& confirm = ui::create(content, "Confirm");
-  ui::stretch(confirm);
+  ui::stretch(confirm, {0, kConfirmTop, 0, 0});
   ui::addImage(confirm, palette::kPanel, 48);
-  widgets::localised(widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 140}, {0, 260}))
+  widgets::localised(widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 140}, {0, 20}))
       .wrap = true;
   Ref<GameObject> confirmation(confirm);
   widgets::confirmation(confirm, widgets::calling(handler, &skipLevel::OnSkip), [confirmation] {

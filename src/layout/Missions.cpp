@@ -211,7 +211,7 @@ void buildDonePopUp(GameObject& holder, Mission& missions) {
   widgets::localised(
       widgets::label(card, "Title", "Mission done!", 64, ui::kTop, {600, 110}, {0, 50}, palette::kYellow));
   widgets::icon(card, "Gift", "Icon_Gift", ui::kTop, {260, 260}, {0, 230});
-  missions.Reward = widgets::label(card, "Reward", "+" + std::to_string(kRewardApples) + "$", 110, ui::kTop,
+  missions.Reward = widgets::label(card, "Reward", "+" + std::to_string(kRewardApples), 110, ui::kTop,
                                    {600, 130}, {0, 500}, palette::kYellow);
   reward.coinPanel = coinPanel(card);
 

@@ -122,7 +122,7 @@ inline const std::vector<Panel>& panelTour() {
       {"reward", [](PlaySession& game) {
          waitForLoading(game);
          game.object("Canvas/Missions/DonePopUp")->setActive(true);
-         settle(game);
+         game.harness().seconds(2);  // the apples pop in a second after the pop-up
        }},
       {"settings", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Settings"); }},
       {"quit", [](PlaySession& game) {
