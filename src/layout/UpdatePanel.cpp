@@ -26,7 +26,7 @@ namespace screens {
 void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   GameObject& holder = ui::create(canvas, "Update");
   auto& check = holder.addComponent<update>();
-  GameObject& card = widgets::modal(holder, "UpdatePanel", {860, 1100});
+  GameObject& card = widgets::modal(holder, "UpdatePanel", {860, 1180});
 
   widgets::icon(card, "Icon", "Icon_Update", ui::kTop, {240, 240}, {0, 60});
   ui::Text& title = widgets::label(card, "Title", "New version!", 84, ui::kTop, {780, 120}, {0, 330}, palette::kYellow);

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "gameplay/Keys.h"
 #include "screens/ScencManager.h"
+#include "screens/loadingPanel.h"
 
 namespace tour {
 
@@ -21,7 +22,7 @@ inline const char* const kLanguageCodes[kLanguages] = {"en", "fr", "ru", "es", "
 
 // A player some way into the game: stage 12 open with stars on the stages before it, a balance
 // and a score of several digits, the second mission waiting for its claim. Then the scene is
-// loaded again in `language`, as the next launch would, and the loading screen is still up.
+// loaded again in `language`, as a later load of the run: the loading screen goes at once.
 inline void startAs(PlaySession& game, int language) {
   using engine::Prefs;
   Prefs::setInt(Keys::LanguageIndex, language);
@@ -31,8 +32,16 @@ inline void startAs(PlaySession& game, int language) {
   Prefs::setInt(Keys::Event, 5);
   for (int stage = 1; stage < 12; ++stage) Prefs::setInt(Keys::stageStar(stage), 1 + stage % 3);
   calculation::Stage = 0;
+  loadingPanel::started = true;
   ScencManager::instance->ReStart();
   game.harness().frames(1);
+}
+
+// The first load after launch, with its tip.
+inline void firstLoad(PlaySession& game) {
+  loadingPanel::started = false;
+  ScencManager::instance->ReStart();
+  game.harness().frames(2);
 }
 
 inline void waitForLoading(PlaySession& game) {
@@ -82,7 +91,7 @@ struct Panel {
 
 inline const std::vector<Panel>& panelTour() {
   static const std::vector<Panel> panels = {
-      {"loading", [](PlaySession& game) { game.harness().frames(1); }},
+      {"loading", [](PlaySession& game) { firstLoad(game); }},
       {"home", [](PlaySession& game) { waitForLoading(game); }},
       {"play", [](PlaySession& game) { play(game); }},
       {"perfect", [](PlaySession& game) { play(game); game.manager().GreatPanel->setActive(true); }},
@@ -143,6 +152,19 @@ inline const std::vector<Panel>& panelTour() {
       {"moregames", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/MoreGames"); }},
   };
   return panels;
+}
+
+// Opens each panel of the tour in each language, every time in a fresh game, and hands the game
+// over with the panel and the language index.
+template <class Visit>
+void visitEveryPanel(Visit visit) {
+  for (const Panel& panel : panelTour())
+    for (int language = 0; language < kLanguages; ++language) {
+      PlaySession game;
+      startAs(game, language);
+      panel.open(game);
+      visit(game, panel, language);
+    }
 }
 
 }  // namespace tour

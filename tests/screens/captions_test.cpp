@@ -64,14 +64,10 @@ std::optional<std::string> wrongText(const engine::ui::Text& text, int language,
 }  // namespace
 
 TEST(Captions, EveryShownTextOnEveryPanelIsInThePlayersLanguage) {
-  for (const tour::Panel& panel : tour::panelTour())
-    for (int language = 0; language < tour::kLanguages; ++language) {
-      PlaySession game;
-      tour::startAs(game, language);
-      panel.open(game);
-      for (const engine::ui::Text* text : tour::shownTexts(game.scene()))
-        if (auto why = wrongText(*text, language, game))
-          ADD_FAILURE() << panel.name << ", " << tour::kLanguageNames[language] << ": \""
-                        << tour::pathOf(text->gameObject()) << "\" (\"" << text->text << "\") " << *why;
-    }
+  tour::visitEveryPanel([](PlaySession& game, const tour::Panel& panel, int language) {
+    for (const engine::ui::Text* text : tour::shownTexts(game.scene()))
+      if (auto why = wrongText(*text, language, game))
+        ADD_FAILURE() << panel.name << ", " << tour::kLanguageNames[language] << ": \""
+                      << tour::pathOf(text->gameObject()) << "\" (\"" << text->text << "\") " << *why;
+  });
 }

@@ -5,14 +5,10 @@
 #include "engine/ui/Image.h"
 
 TEST(Layout, EveryPanelInEveryLanguageHasNoOverlapsAndEveryTextFits) {
-  for (const tour::Panel& panel : tour::panelTour())
-    for (int language = 0; language < tour::kLanguages; ++language) {
-      PlaySession game;
-      tour::startAs(game, language);
-      panel.open(game);
-      for (const std::string& fault : tour::layoutFaults(game.scene()))
-        ADD_FAILURE() << panel.name << ", " << tour::kLanguageNames[language] << ": " << fault;
-    }
+  tour::visitEveryPanel([](PlaySession& game, const tour::Panel& panel, int language) {
+    for (const std::string& fault : tour::layoutFaults(game.scene()))
+      ADD_FAILURE() << panel.name << ", " << tour::kLanguageNames[language] << ": " << fault;
+  });
 }
 
 
