@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../screens/PanelTour.h"
+#include "../panels/PanelTour.h"
 #include "engine/ui/CanvasDrawing.h"
 #include "support/OffscreenRenderer.h"
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "engine/render/AssetsFolder.h"
 #include "engine/render/CanvasViewport.h"
@@ -83,9 +84,19 @@ Rect spriteBox(const engine::ui::Image& image, const engine::ui::Frame& frame) {
   return engine::ui::Frame{frame.toCanvas, fitted}.quad().bounds();
 }
 
+// measureText, remembered: the tour shows the same texts again and again.
+std::optional<Vec2> measured(const engine::ui::TextRun& run, Vec2 area) {
+  using Key = std::tuple<std::string, float, bool, bool, bool, float, float>;
+  static std::map<Key, std::optional<Vec2>> sizes;
+  Key key{run.text, run.fontSize, run.bold, run.wrap, run.shrinkToFit, area.x, area.y};
+  auto known = sizes.find(key);
+  if (known != sizes.end()) return known->second;
+  return sizes[key] = engine::ui::measureText(run, area);
+}
+
 // Where the text's lines are drawn, in canvas coordinates.
 std::optional<Rect> textBox(const engine::ui::Text& text, const engine::ui::Frame& frame) {
-  std::optional<Vec2> size = engine::ui::measureText(text.run(), frame.local.size());
+  std::optional<Vec2> size = measured(text.run(), frame.local.size());
   if (!size) return std::nullopt;
   const Rect& area = frame.local;
   Vec2 at{area.x + (area.width - size->x) * engine::ui::horizontalShare(text.align),
@@ -172,7 +183,7 @@ std::optional<std::string> misfit(const engine::ui::Text& text) {
   Rect area = engine::ui::frameOf(text.gameObject()).local;
   engine::ui::TextRun natural = text.run();
   natural.shrinkToFit = false;
-  std::optional<Vec2> size = engine::ui::measureText(natural, area.size());
+  std::optional<Vec2> size = measured(natural, area.size());
   if (!size) return "cannot be drawn";
   float scale = 1;
   if (!text.wrap && size->x > area.width + kTouching) {

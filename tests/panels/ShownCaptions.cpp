@@ -1,14 +1,15 @@
-// Every text shown on every panel, in each language, is one of: a caption in that language
-// from the phrase tables, a number, a text the game's code writes as it stands, or a name.
+#include "ShownCaptions.h"
+
+#include <algorithm>
 #include <regex>
 
-#include "PanelTour.h"
 #include "ShownLayout.h"
 #include "engine/ui/Dropdown.h"
 #include "localisation/LanguageText.h"
 #include "localisation/PhraseTable.h"
 #include "services/Settings.h"
 
+namespace tour {
 namespace {
 
 // Counts, scores, prices and rewards: "7", "-1", "7/12", "+100", "+100$".
@@ -23,10 +24,10 @@ const std::vector<std::pair<const char*, std::regex>> kWrittenByCode = {
     {"the latest published version", std::regex(R"(version : \d+(\.\d+)?)")},
 };
 
-bool isName(const std::string& text, PlaySession& game) {
+bool isName(const std::string& text, const engine::Scene& scene) {
   static const std::vector<std::string> kNames = {"TARVELO", "Facebook", "Instagram", "YouTube"};
   if (std::find(kNames.begin(), kNames.end(), text) != kNames.end()) return true;
-  for (const auto* dropdown : game.scene().findAll<engine::ui::Dropdown>())
+  for (const auto* dropdown : scene.findAll<engine::ui::Dropdown>())
     for (const std::string& entry : dropdown->entries())
       if (text == entry) return true;
   const Settings& settings = Settings::current();
@@ -46,28 +47,28 @@ bool isPhrase(const std::string& text, int language) {
   return false;
 }
 
-// Why the text is not what a player of `language` should read, or nothing when it is.
-std::optional<std::string> wrongText(const engine::ui::Text& text, int language, PlaySession& game) {
+}  // namespace
+
+std::optional<std::string> wrongText(const engine::ui::Text& text, int language, const engine::Scene& scene) {
   if (const auto* caption = text.gameObject().getComponent<LanguageText>()) {
     if (!isPhrase(caption->EnglishText, 0)) return "is a caption the phrase tables do not have";
     std::string expected = phraseFor(caption->EnglishText, language);
     if (text.text != expected) return "should read \"" + expected + "\"";
     return std::nullopt;
   }
-  if (std::regex_match(text.text, kNumber) || isName(text.text, game) || isPhrase(text.text, language))
+  if (std::regex_match(text.text, kNumber) || isName(text.text, scene) || isPhrase(text.text, language))
     return std::nullopt;
   for (const auto& [what, pattern] : kWrittenByCode)
     if (std::regex_match(text.text, pattern)) return std::nullopt;
   return "is neither a caption, a number, a text the code writes nor a name";
 }
 
-}  // namespace
-
-TEST(Captions, EveryShownTextOnEveryPanelIsInThePlayersLanguage) {
-  tour::visitEveryPanel([](PlaySession& game, const tour::Panel& panel, int language) {
-    for (const engine::ui::Text* text : tour::shownTexts(game.scene()))
-      if (auto why = wrongText(*text, language, game))
-        ADD_FAILURE() << panel.name << ", " << tour::kLanguageNames[language] << ": \""
-                      << tour::pathOf(text->gameObject()) << "\" (\"" << text->text << "\") " << *why;
-  });
+std::vector<std::string> captionFaults(const engine::Scene& scene, int language) {
+  std::vector<std::string> faults;
+  for (const engine::ui::Text* text : shownTexts(scene))
+    if (auto why = wrongText(*text, language, scene))
+      faults.push_back("\"" + pathOf(text->gameObject()) + "\" (\"" + text->text + "\") " + *why);
+  return faults;
 }
+
+}  // namespace tour
