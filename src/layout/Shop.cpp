@@ -72,7 +72,7 @@ void buildTopRow(GameObject& shop) {
     if (self) self->setActive(false);
   };
   // Between the close control and the balance.
-  widgets::localised(widgets::label(shop, "Title", "Shop", 84, ui::kTop, {380, 120}, {-20, 30}, palette::kWhite));
+  widgets::localised(widgets::label(shop, "Title", "Shop", 84, ui::kTop, {340, 120}, {-20, 30}, palette::kWhite));
 
   GameObject& balance = ui::create(shop, "Balance");
   ui::place(balance, ui::kTopRight, {320, 100}, {-30, 40});
