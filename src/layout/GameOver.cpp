@@ -38,9 +38,12 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   GameObject& notice = ui::create(content, "insufficient");
   ui::place(notice, ui::kTop, {760, 120}, {0, 460});
   ui::addImage(notice, palette::kPink, 36).raycastTarget = false;
-  widgets::localised(widgets::label(notice, "Caption", "Not enough apples", 38, ui::kLeft, {430, 100}, {30, 0}));
-  ui::Text& balance = widgets::label(notice, "coinYouHave", "0", 44, ui::kRight, {260, 100}, {-30, 0});
-  balance.align = ui::TextAlign::Right;
+  widgets::localised(widgets::label(notice, "Caption", "Not enough apples", 38, ui::kLeft, {470, 100}, {30, 0}))
+      .align = ui::TextAlign::Left;
+  // What the player has, as an apple and its number.
+  widgets::icon(notice, "Apple", "Icon_Apple", ui::kRight, {56, 56}, {-150, 0});
+  ui::Text& balance = widgets::label(notice, "coinYouHave", "0", 44, ui::kRight, {110, 100}, {-30, 0});
+  balance.align = ui::TextAlign::Left;
   skip.coinYouHave = balance;
   skip.insufficient = notice;
   notice.setActive(false);

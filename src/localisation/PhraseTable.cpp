@@ -44,7 +44,7 @@ const std::vector<PhraseRow>& phraseRows() {
       {"apples", "Pommes", "Яблоки", "Manzanas", "リンゴ", "Apel"},
       {"restart", "Rejouer", "Заново", "Reintentar", "リスタート", "Ulangi"},
       {"skip stage", "Passer le niveau", "Пропустить этап", "Saltar nivel", "ステージをスキップ", "Lewati tahap"},
-      {"unlock the next stage without playing this one.", "Débloquez le niveau suivant sans jouer celui-ci.", "Откройте следующий этап, не проходя этот.", "Desbloquea el siguiente nivel sin jugar este.", "このステージを遊ばずに次のステージを解放します。", "Buka tahap berikutnya tanpa memainkan tahap ini."},
+      {"unlock the next stage without playing this one.", "Débloquez le niveau suivant sans jouer celui-ci.", "Откройте следующий этап, не проходя этот.", "Desbloquea el siguiente nivel sin jugar este.", "遊ばずに次のステージを解放します。", "Buka tahap berikutnya tanpa memainkan tahap ini."},
       {"not enough apples", "Pas assez de pommes", "Не хватает яблок", "Faltan manzanas", "リンゴが足りません", "Apel tidak cukup"},
       {"skip", "Passer", "Пропустить", "Saltar", "スキップ", "Lewati"},
       {"pay the apples and skip?", "Payer les pommes et passer ?", "Заплатить яблоками и пропустить?", "¿Pagar las manzanas y saltar?", "リンゴを払ってスキップしますか？", "Bayar apel dan lewati?"},

@@ -52,6 +52,12 @@ inline void waitForLoading(PlaySession& game) {
 // Lets pop-ins, countdown digits and star flights come to rest.
 inline void settle(PlaySession& game) { game.harness().seconds(1.2f); }
 
+// Presses the controls in turn, as a player would, then lets the panel come to rest.
+inline void pressInTurn(PlaySession& game, const std::vector<std::string>& controls) {
+  for (const std::string& control : controls) pressAt(game, "Canvas/" + control);
+  settle(game);
+}
+
 inline void play(PlaySession& game) {
   waitForLoading(game);
   pressAt(game, "Canvas/MenuPanel/Play");
@@ -80,8 +86,7 @@ inline void gameOver(PlaySession& game, int stage, int apples) {
 inline void skipOffer(PlaySession& game, int highest, int apples) {
   engine::Prefs::setInt(Keys::Stage, highest);
   gameOver(game, std::min(highest, 3), apples);
-  pressAt(game, "Canvas/GameOverPanel/Card/Skip");
-  settle(game);
+  pressInTurn(game, {"GameOverPanel/Card/Skip"});
 }
 
 struct Panel {
@@ -89,6 +94,27 @@ struct Panel {
   std::function<void(PlaySession&)> open;
 };
 
+inline std::function<void(PlaySession&)> fromHome(std::vector<std::string> controls) {
+  return [controls](PlaySession& game) {
+    waitForLoading(game);
+    pressInTurn(game, controls);
+  };
+}
+// Shows a panel that the game shows by itself (a claim, a newer version), then lets it settle.
+inline std::function<void(PlaySession&)> showing(std::string panel) {
+  return [panel](PlaySession& game) {
+    waitForLoading(game);
+    game.object("Canvas/" + panel)->setActive(true);
+    game.harness().seconds(2);  // the reward's apples pop in a second after its pop-up
+  };
+}
+inline void stageDone(PlaySession& game) {
+  waitForLoading(game);
+  finishStage(game, 3);
+  game.harness().frames(1);
+}
+
+// One line per panel.
 inline const std::vector<Panel>& panelTour() {
   static const std::vector<Panel> panels = {
       {"loading", [](PlaySession& game) { firstLoad(game); }},
@@ -98,58 +124,21 @@ inline const std::vector<Panel>& panelTour() {
       {"continue", [](PlaySession& game) { failWith(game, 1250); game.harness().seconds(0.3f); }},
       {"gameover", [](PlaySession& game) { gameOver(game, 12, 0); }},
       {"skip", [](PlaySession& game) { skipOffer(game, 12, 40); }},
-      {"skip-confirm", [](PlaySession& game) {
-         skipOffer(game, 3, 60);
-         pressAt(game, "Canvas/SkipOffer/Card/Skip");
-       }},
-      {"skip-short", [](PlaySession& game) {
-         skipOffer(game, 12, 40);
-         pressAt(game, "Canvas/SkipOffer/Card/Skip");
-       }},
-      {"result", [](PlaySession& game) {
-         waitForLoading(game);
-         finishStage(game, 3);
-         dismissPromotion(game);
-         settle(game);
-       }},
-      {"stages", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Levels"); }},
-      {"grid", [](PlaySession& game) {
-         waitForLoading(game);
-         pressAt(game, "Canvas/MenuPanel/Levels");
-         pressAt(game, "Canvas/LevelPanel/AllLevels");
-         settle(game);
-       }},
-      {"shop", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Shop"); settle(game); }},
-      {"shop-buy", [](PlaySession& game) {
-         waitForLoading(game);
-         pressAt(game, "Canvas/MenuPanel/Shop");
-         pressAt(game, "Canvas/KnifeShop/Grid/Knife_4/KnifeUnlock_4");
-         settle(game);
-       }},
-      {"freeapples", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/EarnApples"); settle(game); }},
-      {"missions", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Missions"); settle(game); }},
-      {"reward", [](PlaySession& game) {
-         waitForLoading(game);
-         game.object("Canvas/Missions/DonePopUp")->setActive(true);
-         game.harness().seconds(2);  // the apples pop in a second after the pop-up
-       }},
-      {"settings", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/Settings"); }},
-      {"quit", [](PlaySession& game) {
-         waitForLoading(game);
-         game.harness().pressKey(engine::Key::Back);
-         game.harness().frames(1);
-         settle(game);
-       }},
-      {"update", [](PlaySession& game) {
-         waitForLoading(game);
-         game.object("Canvas/Update/UpdatePanel")->setActive(true);
-       }},
-      {"promotion", [](PlaySession& game) {
-         waitForLoading(game);
-         finishStage(game, 3);
-         settle(game);
-       }},
-      {"moregames", [](PlaySession& game) { waitForLoading(game); pressAt(game, "Canvas/MenuPanel/MoreGames"); }},
+      {"skip-confirm", [](PlaySession& game) { skipOffer(game, 3, 60); pressInTurn(game, {"SkipOffer/Card/Skip"}); }},
+      {"skip-short", [](PlaySession& game) { skipOffer(game, 12, 40); pressInTurn(game, {"SkipOffer/Card/Skip"}); }},
+      {"result", [](PlaySession& game) { stageDone(game); dismissPromotion(game); settle(game); }},
+      {"stages", fromHome({"MenuPanel/Levels"})},
+      {"grid", fromHome({"MenuPanel/Levels", "LevelPanel/AllLevels"})},
+      {"shop", fromHome({"MenuPanel/Shop"})},
+      {"shop-buy", fromHome({"MenuPanel/Shop", "KnifeShop/Grid/Knife_4/KnifeUnlock_4"})},
+      {"freeapples", fromHome({"MenuPanel/EarnApples"})},
+      {"missions", fromHome({"MenuPanel/Missions"})},
+      {"reward", showing("Missions/DonePopUp")},
+      {"settings", fromHome({"MenuPanel/Settings"})},
+      {"quit", [](PlaySession& game) { waitForLoading(game); game.harness().pressKey(engine::Key::Back); settle(game); }},
+      {"update", showing("Update/UpdatePanel")},
+      {"promotion", [](PlaySession& game) { stageDone(game); settle(game); }},
+      {"moregames", fromHome({"MenuPanel/MoreGames"})},
   };
   return panels;
 }
