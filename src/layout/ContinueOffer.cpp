@@ -51,7 +51,7 @@ void addCountdown(GameObject& panel, GameObject& content) {
 namespace outcome {
 
 GameObject& buildContinueOffer(GameObject& canvas) {
-  GameObject& content = card(canvas, "FillTimmer", "Continue?", palette::kWhite, {860, 1000});
+  GameObject& content = card(canvas, "FillTimmer", "Continue?", palette::kWhite, {860, 1100});
   GameObject& panel = *content.parent();
   auto& offer = panel.addComponent<FillTimmer>();
   addCountdown(panel, content);
@@ -60,12 +60,7 @@ GameObject& buildContinueOffer(GameObject& canvas) {
 
   GameObject& buy = ui::create(content, "BuyPanel");
   ui::stretch(buy);
-  GameObject& price = ui::create(buy, "Price");
-  ui::place(price, ui::kTop, {400, 110}, {0, 420});
-  widgets::icon(price, "Icon", "Icon_Apple", ui::kLeft, {90, 90});
-  ui::Text& cost = widgets::label(price, "Apple", "0", 84, ui::kRight, {290, 110}, {}, palette::kYellow);
-  cost.align = ui::TextAlign::Right;
-  offer.Apple = cost;
+  offer.Apple = appleFigure(buy, "Price", "Apple", 420);
   textButton(buy, "Buy", "Continue", palette::kGreen, ui::kTop, {560, 150}, {0, 580}).onClick = [self] {
     if (Manager* manager = Manager::Instance.get()) manager->OnCLickBuy();
     if (self) self->setActive(false);
@@ -79,7 +74,8 @@ GameObject& buildContinueOffer(GameObject& canvas) {
   };
   offer.BuyPanel = buy;
 
-  textButton(content, "Back", "No thanks", palette::kPanelEdge, ui::kBottom, {420, 110}, {0, -40}).onClick =
+  // Below the offer's two ways on, apart from them, so that a hurried tap does not decline.
+  textButton(content, "Back", "No thanks", palette::kPanelEdge, ui::kBottom, {420, 110}, {0, -50}).onClick =
       widgets::calling(handler, &FillTimmer::onClickBack);
   return panel;
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr Vec2 kCard{900, 1080};
 constexpr Vec2 kRow{800, 220};
 constexpr float kFirstRow = 290, kRowPitch = 250;
-constexpr Vec2 kFollow{260, 110};
+constexpr Vec2 kFollow{290, 110};
 constexpr Vec2 kFollowPosition{-30, 0};
 
 struct Page {
@@ -42,7 +42,7 @@ GameObject& buildRow(GameObject& card, int index, const Page& page, const Ref<Ea
   ui::addImage(badge, page.colour, 70).raycastTarget = false;
   widgets::icon(badge, "Icon", page.icon, ui::kCentre, {84, 84});
 
-  ui::Text& title = widgets::label(row, "Title", page.name, 50, ui::kLeft, {330, 70}, {195, -32});
+  ui::Text& title = widgets::label(row, "Title", page.name, 50, ui::kLeft, {270, 70}, {195, -32});
   title.align = ui::TextAlign::Left;
   widgets::icon(row, "Apple", "Icon_Apple", ui::kLeft, {56, 56}, {195, 38});
   ui::Text& reward = widgets::label(row, "Reward", "+" + std::to_string(page.reward), 46, ui::kLeft, {160, 64},
@@ -60,7 +60,8 @@ GameObject& buildRow(GameObject& card, int index, const Page& page, const Ref<Ea
   ui::place(claimed, ui::kRight, kFollow, kFollowPosition);
   ui::addImage(claimed, palette::kPanel, 36);
   widgets::icon(claimed, "Check", "Icon_Check", ui::kLeft, {56, 56}, {22, 0}, palette::kGreen);
-  ui::Text& done = widgets::label(claimed, "Label", "Done", 44, ui::kRight, {140, 90}, {-18, 0}, palette::kMuted);
+  ui::Text& done =
+      widgets::localised(widgets::label(claimed, "Label", "Done", 44, ui::kRight, {140, 90}, {-18, 0}, palette::kMuted));
   done.align = ui::TextAlign::Right;
   outcome::addPopIn(claimed);
   claimed.setActive(false);
@@ -85,8 +86,8 @@ void buildEarnApples(GameObject& canvas, UIManager& controller) {
   auto& rewards = panel.addComponent<Earn_Panel>();
   Ref<Earn_Panel> handler(rewards);
 
-  ui::Text& ask = widgets::label(card, "Subtitle", "Follow us once, keep the apples", 40, ui::kTop, {780, 70},
-                                 {0, 175}, palette::kMuted);
+  ui::Text& ask = widgets::localised(widgets::label(card, "Subtitle", "Follow us once, keep the apples", 40, ui::kTop,
+                                                    {780, 70}, {0, 175}, palette::kMuted));
   ask.bold = false;
   const Page pages[] = {
       {"Facebook", "Icon_Globe", palette::kBlue, Earn_Panel::kFacebookReward, &Earn_Panel::OnClickFB, &Earn_Panel::FB},
@@ -98,11 +99,7 @@ void buildEarnApples(GameObject& canvas, UIManager& controller) {
   int index = 0;
   for (const Page& page : pages) rewards.*page.claimed = buildRow(card, index++, page, handler);
 
-  Ref<GameObject> self(panel);
-  widgets::iconButton(card, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, 110, {-30, 30}).onClick =
-      [self] {
-        if (self) self->setActive(false);
-      };
+  outcome::addClose(card);
 
   if (controller.MenuPanel)
     addGiftButton(*controller.MenuPanel, panel);

@@ -15,6 +15,9 @@ using namespace engine;
 
 namespace {
 
+// Where the skip's confirmation starts, just below the cost.
+constexpr float kConfirmTop = 440;
+
 ui::Text& figure(GameObject& content, const std::string& name, const std::string& caption, const std::string& sprite,
                  float left) {
   GameObject& box = ui::create(content, name);
@@ -29,21 +32,20 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   GameObject& content = outcome::card(canvas, "SkipOffer", "Skip stage", palette::kOrange, {860, 900});
   GameObject& panel = *content.parent();
   auto& skip = panel.addComponent<skipLevel>();
-  widgets::label(content, "Explain", "Unlock the next stage without playing this one.", 40, ui::kTop, {760, 120},
-                 {0, 170}, palette::kMuted);
-  GameObject& price = ui::create(content, "Price");
-  ui::place(price, ui::kTop, {400, 110}, {0, 320});
-  widgets::icon(price, "Icon", "Icon_Apple", ui::kLeft, {90, 90});
-  ui::Text& cost = widgets::label(price, "showcost", "0", 84, ui::kRight, {290, 110}, {}, palette::kYellow);
-  cost.align = ui::TextAlign::Right;
-  skip.showcost = cost;
+  widgets::localised(widgets::label(content, "Explain", "Unlock the next stage without playing this one.", 40, ui::kTop,
+                                    {760, 120}, {0, 170}, palette::kMuted))
+      .wrap = true;
+  skip.showcost = outcome::appleFigure(content, "Price", "showcost", 320);
 
   GameObject& notice = ui::create(content, "insufficient");
   ui::place(notice, ui::kTop, {760, 120}, {0, 460});
   ui::addImage(notice, palette::kPink, 36).raycastTarget = false;
-  widgets::label(notice, "Caption", "Not enough apples", 38, ui::kLeft, {430, 100}, {30, 0});
-  ui::Text& balance = widgets::label(notice, "coinYouHave", "0", 44, ui::kRight, {260, 100}, {-30, 0});
-  balance.align = ui::TextAlign::Right;
+  widgets::localised(widgets::label(notice, "Caption", "Not enough apples", 38, ui::kLeft, {470, 100}, {30, 0}))
+      .align = ui::TextAlign::Left;
+  // What the player has, as an apple and its number.
+  widgets::icon(notice, "Apple", "Icon_Apple", ui::kRight, {56, 56}, {-150, 0});
+  ui::Text& balance = widgets::label(notice, "coinYouHave", "0", 44, ui::kRight, {110, 100}, {-30, 0});
+  balance.align = ui::TextAlign::Left;
   skip.coinYouHave = balance;
   skip.insufficient = notice;
   notice.setActive(false);
@@ -51,25 +53,19 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   Ref<skipLevel> handler(skip);
   ui::Button& skipButton =
       outcome::textButton(content, "Skip", "Skip", palette::kOrange, ui::kBottom, {480, 150}, {0, -80});
-  Ref<GameObject> self(panel);
-  widgets::iconButton(content, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, 100, {-20, 20}).onClick =
-      [self] {
-        if (self) self->setActive(false);
-      };
+  outcome::addClose(content);
 
   // Paying is confirmed first, and the confirmation only opens when the balance covers the cost.
-  // It lies over the offer's own controls.
+  // It lies over the offer's own controls and leaves the title and the cost in view.
   GameObject& confirm = ui::create(content, "Confirm");
-  ui::stretch(confirm);
+  ui::stretch(confirm, {0, kConfirmTop, 0, 0});
   ui::addImage(confirm, palette::kPanel, 48);
-  widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 120}, {0, 260});
+  widgets::localised(widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 140}, {0, 20}))
+      .wrap = true;
   Ref<GameObject> confirmation(confirm);
-  ui::Button& yes = outcome::textButton(confirm, "Yes", "Yes", palette::kGreen, ui::kBottomLeft, {330, 140}, {60, -80});
-  widgets::localised(yes).onClick = widgets::calling(handler, &skipLevel::OnSkip);
-  ui::Button& no = outcome::textButton(confirm, "No", "No", palette::kPink, ui::kBottomRight, {330, 140}, {-60, -80});
-  widgets::localised(no).onClick = [confirmation] {
+  widgets::confirmation(confirm, widgets::calling(handler, &skipLevel::OnSkip), [confirmation] {
     if (confirmation) confirmation->setActive(false);
-  };
+  }, 80);
   confirm.setActive(false);
   skipButton.onClick = [handler, confirmation] {
     if (!handler) return;
@@ -102,8 +98,9 @@ GameObject& buildGameOver(GameObject& canvas, const screens::OutcomeWorld& world
       widgets::calling(handler, &WinPanel::OnClickHome);
   GameObject& skipOffer = buildSkipOffer(canvas);
   Ref<GameObject> offer(skipOffer);
+  // The rest of the bottom row beside Home.
   ui::Button& skip =
-      textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {380, 130}, {-60, -70});
+      textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {620, 130}, {-60, -70});
   skip.onClick = [offer] {
     if (offer) offer->setActive(true);
   };

@@ -40,7 +40,7 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
   controller.Stage = widgets::label(menu, "Stage", "Level 1", 56, ui::kTop, {800, 80}, {0, 820});
   controller.Score = widgets::label(menu, "Score", "Overall_score 0", 40, ui::kTop, {800, 64}, {0, 900}, palette::kMuted);
 
-  ui::Image& knife = widgets::icon(menu, "MenuKnife", "Knife_13", ui::kCentre, {110, 440}, {0, 250});
+  ui::Image& knife = widgets::icon(menu, "MenuKnife", "Knife_13", ui::kCentre, {100, 400}, {0, 230});
   knife.gameObject().addComponent<Animator>()
       .add(State("Hover")
                .track(Track::localScale().key(0, {1, 1, 1}).key(1.0f, {1.05f, 1.05f, 1}, Ease::InOut)

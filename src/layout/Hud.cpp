@@ -2,6 +2,7 @@
 // still to throw at the bottom left, the free heart, and the apple pop-up over the target.
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
@@ -21,10 +22,10 @@ constexpr float kKnifeSlotPitch = 64;
 
 void buildPhaseIndicator(GameObject& hud) {
   GameObject& indicator = ui::create(hud, "PhaseIndicator");
-  ui::place(indicator, ui::kBottom, {420, 170}, {0, -20});
+  ui::place(indicator, ui::kBottom, {420, 190}, {0, -20});
   auto& phases = indicator.addComponent<StageManager>();
-  widgets::label(indicator, "StageCaption", "STAGE", 34, ui::kTop, {420, 44}, {0, 0}, palette::kMuted);
-  phases.StageText = widgets::label(indicator, "StageText", "1", 64, ui::kTop, {420, 72}, {0, 40});
+  widgets::localised(widgets::label(indicator, "StageCaption", "STAGE", 34, ui::kTop, {420, 44}, {0, 0}, palette::kMuted));
+  phases.StageText = widgets::label(indicator, "StageText", "1", 64, ui::kTop, {420, 80}, {0, 40});
   for (int phase = 0; phase < 4; ++phase) {
     float x = -90.0f + 60.0f * static_cast<float>(phase);
     ui::Image& dot = widgets::icon(indicator, "Phase" + std::to_string(phase), "PhaseDot", ui::kBottom, {34, 34},
@@ -90,8 +91,8 @@ void buildTopBar(GameObject& canvas) {
   ui::place(bar, ui::kTopRight, {320, 100}, {-30, 30});
   ui::addImage(bar, palette::kPanel, 50).raycastTarget = false;
   widgets::icon(bar, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
-  ui::Text& count = widgets::label(bar, "AppleCount", "0", 52, ui::kRight, {210, 90}, {-24, 0});
-  count.align = ui::TextAlign::Right;
+  ui::Text& count = widgets::label(bar, "AppleCount", "0", 52, ui::kLeft, {210, 90}, {100, 0});
+  count.align = ui::TextAlign::Left;
   count.gameObject().addComponent<AppleCounter>();
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr Vec2 kSpotSize{760, 150};
 constexpr Vec2 kSpotPosition{0, 580};
+constexpr float kLabelLeft = 130;
 
 // In language index order, each in its own language and script.
 const std::vector<std::string> kLanguageNames = {"English", "Français", "Русский", "Español", "日本語",
@@ -35,6 +36,8 @@ GameObject& buildLanguage(GameObject& canvas, UIManager& controller) {
     if (language) language->OnValueChange(index);
   };
   widgets::icon(selector, "Globe", "Icon_Globe", ui::kLeft, {84, 84}, {28, 0});
+  // The choice is shown between the globe and the arrow.
+  ui::stretch(*selector.find("Label"), {kLabelLeft, 8, 96, 8});
   selector.addComponent<LanguageMenu>().dropdown = dropdown;
 
   // The home menu is Home.cpp's; its play caption is one of the localised ones.

@@ -1,7 +1,11 @@
 // The loading screen shown after launch, with a tip for the new player.
+#include "engine/prefs/Prefs.h"
+#include "gameplay/Keys.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
+#include "localisation/PhraseTable.h"
 #include "screens/loadingPanel.h"
 
 using namespace engine;
@@ -35,13 +39,16 @@ void buildLoading(GameObject& canvas) {
   ui::addImage(screen, palette::kNight);
   widgets::icon(screen, "Logo", "Logo", ui::kCentre, {460, 460}, {0, -260});
   widgets::label(screen, "Title", "TARVELO", 110, ui::kCentre, {900, 140}, {0, 60}, palette::kYellow);
-  widgets::label(screen, "Caption", "Loading...", 44, ui::kCentre, {900, 70}, {0, 180}, palette::kMuted);
+  widgets::localised(widgets::label(screen, "Caption", "Loading...", 44, ui::kCentre, {900, 70}, {0, 180}, palette::kMuted));
   ui::Text& tip = widgets::label(screen, "Tip", "", 44, ui::kBottom, {900, 260}, {0, -200});
   tip.bold = false;
+  tip.wrap = true;
 
   loading.Loading = screen;
   loading.TipText = tip;
-  loading.Tips = kTips;
+  // The loading screen writes its tip itself, so the tips come in the stored language already.
+  int language = Prefs::getInt(Keys::LanguageIndex);
+  for (const std::string& english : kTips) loading.Tips.push_back(phraseFor(english, language));
 }
 
 }  // namespace screens

@@ -56,7 +56,6 @@ constexpr Vec2 kPopUpCard{860, 1120};
 constexpr int kCoins = 5;
 constexpr float kCoinPitch = 120;
 
-const Colour kLockVeil = Colour::rgb(0x10, 0x12, 0x22, 0xf0);
 
 void pulse(GameObject& element) {
   element.addComponent<Animator>()
@@ -114,11 +113,12 @@ void claimControls(GameObject& row, MissionBox& box) {
   box.completed = done;
 }
 
-// Covers the whole tile, and the presses on it, until the tile's first mission comes up.
+// Covers the tile's tasks, and the presses on them, until the tile's first mission comes up; the
+// tile's name and reward stay in view above it.
 void lockOverlay(GameObject& tile, MissionBox& box) {
   GameObject& veil = ui::create(tile, "Locked");
-  ui::stretch(veil);
-  ui::addImage(veil, kLockVeil, kTileCorner);
+  ui::stretch(veil, {12, kTileHeader - 8, 12, 12});
+  ui::addImage(veil, palette::kPanel, kTileCorner - 8);
   widgets::icon(veil, "Lock", "Icon_Lock", ui::kCentre, {110, 110}, {0, -30});
   widgets::localised(widgets::label(veil, "Hint", "Finish the mission above to unlock", 38, ui::kCentre, {760, 60},
                                     {0, 60}, palette::kMuted));
@@ -209,26 +209,22 @@ void buildDonePopUp(GameObject& holder, Mission& missions) {
       .add(State("Spin").track(Track::localRotation().key(0, 0).key(6, 360)).looping())
       .setDefaultState("Spin");
   widgets::localised(
-      widgets::label(card, "Title", "Mission done!", 70, ui::kTop, {600, 110}, {0, 50}, palette::kYellow));
+      widgets::label(card, "Title", "Mission done!", 64, ui::kTop, {600, 110}, {0, 50}, palette::kYellow));
   widgets::icon(card, "Gift", "Icon_Gift", ui::kTop, {260, 260}, {0, 230});
-  missions.Reward = widgets::label(card, "Reward", "+" + std::to_string(kRewardApples) + "$", 110, ui::kTop,
+  missions.Reward = widgets::label(card, "Reward", "+" + std::to_string(kRewardApples), 110, ui::kTop,
                                    {600, 130}, {0, 500}, palette::kYellow);
   reward.coinPanel = coinPanel(card);
 
   GameObject& doubling = ui::create(card, "x2");
   ui::place(doubling, ui::kBottom, {560, 150}, {0, -70});
-  widgets::localised(ui::addButton(doubling, "Double it  x2", palette::kOrange, 60)).onClick = [] {
+  widgets::localised(ui::addButton(doubling, "Double it x2", palette::kOrange, 60)).onClick = [] {
     if (Mission* chain = Mission::Instance.get()) chain->OnDone2x();
   };
   pulse(doubling);
   doubling.setActive(false);
   reward.x2Button = doubling;
 
-  Ref<GameObject> shown(popUp);
-  widgets::iconButton(card, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, 110, {-30, 30}).onClick =
-      [shown] {
-        if (shown) shown->setActive(false);
-      };
+  outcome::addClose(card);
 }
 
 void addMissionsButton(GameObject& menu, GameObject& missionList) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
 #include "layout/OutcomeParts.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
@@ -20,7 +21,7 @@ GameObject& buildGreatPanel(GameObject& canvas) {
   rays.gameObject().addComponent<Animator>()
       .add(State("Spin").track(Track::localRotation().key(0, 0).key(6, 360)).looping())
       .setDefaultState("Spin");
-  widgets::label(banner, "Caption", "PERFECT!", 96, ui::kCentre, {760, 140}, {}, palette::kYellow);
+  widgets::localised(widgets::label(banner, "Caption", "PERFECT!", 96, ui::kCentre, {760, 140}, {}, palette::kYellow));
   outcome::addPopIn(banner);
   banner.setActive(false);
   return banner;

@@ -16,17 +16,12 @@ GameObject& buildQuitConfirmation(GameObject& canvas, GameObject& menu) {
   auto& quit = panel.addComponent<QuitPanel>();
   quit.MenuPanel = menu;
   widgets::localised(widgets::label(card, "Title", "Exit", 84, ui::kTop, {760, 120}, {0, 60}, palette::kYellow));
-  widgets::label(card, "Question", "Leave the game?", 48, ui::kTop, {760, 80}, {0, 200}, palette::kMuted);
+  widgets::localised(widgets::label(card, "Question", "Leave the game?", 48, ui::kTop, {760, 130}, {0, 190}, palette::kMuted))
+      .wrap = true;
 
   Ref<QuitPanel> handler(quit);
-  GameObject& yes = ui::create(card, "Yes");
-  ui::place(yes, ui::kBottomLeft, {330, 140}, {60, -60});
-  widgets::localised(ui::addButton(yes, "Yes", palette::kPink)).onClick =
-      widgets::calling(handler, &QuitPanel::OnCLickBack);
-  GameObject& no = ui::create(card, "No");
-  ui::place(no, ui::kBottomRight, {330, 140}, {-60, -60});
-  widgets::localised(ui::addButton(no, "No", palette::kGreen)).onClick =
-      widgets::calling(handler, &QuitPanel::OnClickCancel);
+  widgets::confirmation(card, widgets::calling(handler, &QuitPanel::OnCLickBack),
+                        widgets::calling(handler, &QuitPanel::OnClickCancel), 60);
   return panel;
 }
 

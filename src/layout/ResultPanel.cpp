@@ -2,6 +2,7 @@
 // completion banner after the last stage, the rate invitation, and Next, Restart and Home.
 #include "engine/anim/Animator.h"
 #include "layout/OutcomeParts.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
 #include "screens/ContinueExtras.h"
@@ -45,18 +46,18 @@ void buildStars(GameObject& content, WinPanel& results) {
 
 ui::Text& tally(GameObject& content, const std::string& name, const std::string& sprite, float top) {
   GameObject& row = ui::create(content, name);
-  ui::place(row, ui::kTop, {560, 100}, {0, top});
+  ui::place(row, ui::kTop, {420, 100}, {0, top});
   widgets::icon(row, "Icon", sprite, ui::kLeft, {80, 80}, {20, 0});
-  ui::Text& value = widgets::label(row, "Value", "0/0", 64, ui::kRight, {400, 100}, {-20, 0});
+  ui::Text& value = widgets::label(row, "Value", "0/0", 64, ui::kRight, {280, 100}, {-20, 0});
   value.align = ui::TextAlign::Right;
   return value;
 }
 
 GameObject& buildRateInvitation(GameObject& content, WinPanel& results) {
   GameObject& rate = ui::create(content, "RatePanel");
-  ui::place(rate, ui::kBottom, {780, 130}, {0, -250});
+  ui::place(rate, ui::kBottom, {780, 130}, {0, -255});
   ui::addImage(rate, palette::kPanelEdge, 40);
-  ui::Text& ask = widgets::label(rate, "Ask", "Enjoying Tarvelo?", 40, ui::kLeft, {440, 110}, {30, 0});
+  ui::Text& ask = widgets::localised(widgets::label(rate, "Ask", "Enjoying Tarvelo?", 40, ui::kLeft, {450, 110}, {30, 0}));
   ask.align = ui::TextAlign::Left;
   Ref<WinPanel> handler(results);
   outcome::textButton(rate, "Rate", "Rate us", palette::kYellow, ui::kRight, {260, 100}, {-15, 0}).onClick =
@@ -67,9 +68,11 @@ GameObject& buildRateInvitation(GameObject& content, WinPanel& results) {
 
 GameObject& buildCompletionBanner(GameObject& content) {
   GameObject& banner = ui::create(content, "wholecompleted");
-  ui::place(banner, ui::kTop, {820, 150}, {0, 660});
+  ui::place(banner, ui::kTop, {820, 150}, {0, 835});
   ui::addImage(banner, palette::kPurple, 40);
-  widgets::label(banner, "Caption", "All 100 stages done! Every knife is yours.", 40, ui::kCentre, {780, 130});
+  widgets::localised(widgets::label(banner, "Caption", "All 100 stages done! Every knife is yours.", 40, ui::kCentre,
+                                    {780, 130}))
+      .wrap = true;
   banner.setActive(false);
   return banner;
 }
@@ -79,7 +82,7 @@ GameObject& buildCompletionBanner(GameObject& content) {
 namespace outcome {
 
 GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& world) {
-  GameObject& content = card(canvas, "WinPanel", "Level Up", palette::kYellow, {920, 1300});
+  GameObject& content = card(canvas, "WinPanel", "Level Up", palette::kYellow, {920, 1400});
   GameObject& panel = *content.parent();
   auto& results = panel.addComponent<WinPanel>();
   results.win = 1;
@@ -87,16 +90,15 @@ GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& wo
   results.WinParticles = world.winParticles;
   buildStars(content, results);
 
-  results.rewardText =
-      widgets::label(content, "rewardText", "0", 110, ui::kTop, {600, 130}, {0, 380}, palette::kYellow);
-  results.score = tally(content, "Knives", "KnifeIcon", 530);
-  results.Reward = tally(content, "Apples", "Icon_Apple", 640);
+  results.rewardText = appleFigure(content, "Collected", "rewardText", 460);
+  results.score = tally(content, "Knives", "KnifeIcon", 610);
+  results.Reward = tally(content, "Apples", "Icon_Apple", 720);
   results.wholecompleted = buildCompletionBanner(content);
   panel.addComponent<RateOffer>().RatePanel = buildRateInvitation(content, results);
   results.RatePanel = content.find("RatePanel");
 
   Ref<WinPanel> handler(results);
-  textButton(content, "Next", "Next", palette::kGreen, ui::kBottom, {560, 150}, {0, -70}).onClick =
+  textButton(content, "Next", "Next", palette::kGreen, ui::kBottom, {480, 150}, {0, -70}).onClick =
       widgets::calling(handler, &WinPanel::OnClickNext);
   widgets::iconButton(content, "Restart", "Icon_Restart", palette::kBlue, ui::kBottomLeft, 130, {50, -80}).onClick =
       widgets::calling(handler, &WinPanel::OnClickRestart);

@@ -71,14 +71,15 @@ void buildTopRow(GameObject& shop) {
   widgets::iconButton(shop, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopLeft, 110, {40, 35}).onClick = [self] {
     if (self) self->setActive(false);
   };
-  widgets::localised(widgets::label(shop, "Title", "Shop", 84, ui::kTop, {500, 120}, {0, 30}, palette::kWhite));
+  // Between the close control and the balance.
+  widgets::localised(widgets::label(shop, "Title", "Shop", 84, ui::kTop, {340, 120}, {-20, 30}, palette::kWhite));
 
   GameObject& balance = ui::create(shop, "Balance");
   ui::place(balance, ui::kTopRight, {320, 100}, {-30, 40});
   ui::addImage(balance, palette::kPanel, 50).raycastTarget = false;
   widgets::icon(balance, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
-  ui::Text& count = widgets::label(balance, "AppleCount", "0", 52, ui::kRight, {210, 90}, {-24, 0});
-  count.align = ui::TextAlign::Right;
+  ui::Text& count = widgets::label(balance, "AppleCount", "0", 52, ui::kLeft, {210, 90}, {100, 0});
+  count.align = ui::TextAlign::Left;
   count.gameObject().addComponent<ShopBalance>();
 }
 
@@ -100,8 +101,8 @@ void buildShowcase(GameObject& shop, UIManager& controller) {
                .track(Track::localRotation().key(0, 62).key(2, 74, Ease::InOut).key(4, 62, Ease::InOut))
                .looping())
       .setDefaultState("Sway");
-  ui::Text& caption =
-      widgets::label(card, "Caption", "Your knife", 36, ui::kBottomLeft, {300, 60}, {36, -24}, palette::kMuted);
+  ui::Text& caption = widgets::localised(
+      widgets::label(card, "Caption", "Your knife", 36, ui::kBottomLeft, {300, 60}, {36, -24}, palette::kMuted));
   caption.align = ui::TextAlign::Left;
 }
 
@@ -185,9 +186,10 @@ std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::
 
 // Shown over the hint when the knife offered is affordable: its picture, Buy and its price.
 GameObject& buildBuyControl(GameObject& shop, const Ref<BuyPanel>& handler, OfferView& offer) {
-  ui::Text& hint = widgets::label(shop, "Hint", "Tap a locked knife to buy it with apples", 40, ui::kBottom, {940, 80},
-                                  {0, -80}, palette::kMuted);
+  ui::Text& hint = widgets::localised(widgets::label(shop, "Hint", "Tap a locked knife to buy it with apples", 40,
+                                                     ui::kBottom, {940, 110}, {0, -60}, palette::kMuted));
   hint.bold = false;
+  hint.wrap = true;
 
   GameObject& control = ui::create(shop, "BuyButton");
   ui::place(control, ui::kBottom, {940, 150}, {0, -45});

@@ -2,6 +2,7 @@
 // menu's Levels control; and the stage grid of the first 40 stages, opened from the pages.
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
@@ -32,9 +33,12 @@ constexpr int kStarsPerStage = 3;
 constexpr float kStarPitch = 74;
 
 constexpr int kGridStages = 40;
-constexpr int kGridColumns = 5;
-constexpr Vec2 kGridButton{186, 165};
-constexpr Vec2 kGridPitch{206, 185};
+// Four across, so that "LEVEL 40" reads at the size of "LEVEL 1".
+constexpr int kGridColumns = 4;
+constexpr Vec2 kGridButton{224, 132};
+constexpr Vec2 kGridPitch{250, 158};
+// Small enough that every label, "LEVEL 40" too, is drawn at the same size.
+constexpr float kGridFont = 34;
 // The grid's stage button as laid out, which only locked stages keep: unlocked ones turn white.
 constexpr Colour kLockedTile = palette::kMuted;
 
@@ -43,7 +47,7 @@ GameObject& fullScreenPanel(GameObject& canvas, const std::string& name, const s
   GameObject& panel = ui::create(canvas, name);
   ui::stretch(panel);
   ui::addImage(panel, palette::kNight);
-  widgets::label(panel, "Title", title, 88, ui::kTop, {700, 130}, {0, 110}, palette::kYellow);
+  widgets::localised(widgets::label(panel, "Title", title, 88, ui::kTop, {700, 130}, {0, 110}, palette::kYellow));
   Ref<GameObject> self(panel);
   widgets::iconButton(panel, "Close", "Icon_Close", palette::kPink, ui::kTopRight, 120, {-50, 115}).onClick = [self] {
     if (self) self->setActive(false);
@@ -117,12 +121,12 @@ GameObject& buildStageGrid(GameObject& canvas) {
   Ref<StageAllShower> handler(grid);
 
   GameObject& area = ui::create(panel, "Stages");
-  ui::place(area, ui::kTop, {kGridPitch.x * (kGridColumns - 1) + kGridButton.x, 1460}, {0, 300});
+  ui::place(area, ui::kTop, {kGridPitch.x * (kGridColumns - 1) + kGridButton.x, 1560}, {0, 290});
   // A gentle pulse on the highest unlocked stage, played by the grid when it is shown.
   State highlight = State("Level")
                         .track(Track::localScale()
                                    .key(0, {1, 1, 1})
-                                   .key(0.45f, {1.1f, 1.1f, 1}, Ease::InOut)
+                                   .key(0.45f, {1.06f, 1.06f, 1}, Ease::InOut)
                                    .key(0.9f, {1, 1, 1}, Ease::InOut))
                         .looping();
   std::vector<Ref<GameObject>> byStage;
@@ -131,7 +135,7 @@ GameObject& buildStageGrid(GameObject& canvas) {
     int column = (stage - 1) % kGridColumns, row = (stage - 1) / kGridColumns;
     ui::place(element, ui::kTopLeft, kGridButton,
               {kGridPitch.x * static_cast<float>(column), kGridPitch.y * static_cast<float>(row)});
-    ui::Button& button = ui::addButton(element, "LEVEL " + std::to_string(stage), kLockedTile, 40);
+    ui::Button& button = ui::addButton(element, "LEVEL " + std::to_string(stage), kLockedTile, kGridFont);
     button.onClickWithLabel = [handler](const std::string& label) {
       if (handler) handler->OnClick(label);
     };
@@ -155,8 +159,9 @@ void addLevelsButton(GameObject& menu, GameObject& stagePages) {
 void addGridOpener(GameObject& stagePages, GameObject& stageGrid) {
   Ref<GameObject> grid(stageGrid);
   GameObject& opener = ui::create(stagePages, "AllLevels");
-  ui::place(opener, ui::kBottom, {440, 150}, {0, -170});
-  ui::addButton(opener, "All levels", palette::kOrange, 60).onClick = [grid] {
+  // Between the two arrows.
+  ui::place(opener, ui::kBottom, {560, 150}, {0, -170});
+  widgets::localised(ui::addButton(opener, "All levels", palette::kOrange, 60)).onClick = [grid] {
     if (grid) grid->setActive(true);
   };
 }

@@ -26,14 +26,15 @@ namespace screens {
 void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   GameObject& holder = ui::create(canvas, "Update");
   auto& check = holder.addComponent<update>();
-  GameObject& card = widgets::modal(holder, "UpdatePanel", {860, 1100});
+  GameObject& card = widgets::modal(holder, "UpdatePanel", {860, 1180});
 
   widgets::icon(card, "Icon", "Icon_Update", ui::kTop, {240, 240}, {0, 60});
   ui::Text& title = widgets::label(card, "Title", "New version!", 84, ui::kTop, {780, 120}, {0, 330}, palette::kYellow);
   widgets::localised(title);
   ui::Text& message = widgets::label(card, "Message", "A newer version of Tarvelo is out. Get it from the store!", 48,
-                                     ui::kTop, {720, 160}, {0, 470}, palette::kMuted);
+                                     ui::kTop, {720, 230}, {0, 470}, palette::kMuted);
   message.bold = false;
+  message.wrap = true;
   widgets::localised(message);
 
   Ref<update> handler(check);

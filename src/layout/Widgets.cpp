@@ -1,5 +1,6 @@
 #include "layout/Widgets.h"
 
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 
 using namespace engine;
@@ -12,6 +13,7 @@ ui::Text& label(GameObject& parent, std::string name, std::string text, float fo
   ui::place(element, anchor, size, position);
   ui::Text& caption = ui::addText(element, std::move(text), fontSize, colour);
   caption.bold = true;
+  caption.wrap = false;
   return caption;
 }
 
@@ -32,6 +34,17 @@ ui::Button& iconButton(GameObject& parent, std::string name, std::string sprite,
   auto& button = element.addComponent<ui::Button>();
   icon(element, "Icon", std::move(sprite), ui::kCentre, {diameter * 0.58f, diameter * 0.58f});
   return button;
+}
+
+void confirmation(GameObject& card, std::function<void()> yes, std::function<void()> no, float fromBottom) {
+  constexpr Vec2 kAnswer{330, 140};
+  constexpr float kFromSide = 60;
+  GameObject& noAnswer = ui::create(card, "No");
+  ui::place(noAnswer, ui::kBottomLeft, kAnswer, {kFromSide, -fromBottom});
+  localised(ui::addButton(noAnswer, "No", palette::kPink)).onClick = std::move(no);
+  GameObject& yesAnswer = ui::create(card, "Yes");
+  ui::place(yesAnswer, ui::kBottomRight, kAnswer, {-kFromSide, -fromBottom});
+  localised(ui::addButton(yesAnswer, "Yes", palette::kGreen)).onClick = std::move(yes);
 }
 
 GameObject& modal(GameObject& parent, std::string name, Vec2 cardSize) {

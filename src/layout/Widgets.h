@@ -16,7 +16,8 @@ std::function<void()> calling(engine::Ref<T> target, void (T::*operation)()) {
   };
 }
 
-// A text label placed at an anchor of its parent.
+// A one-line text label placed at an anchor of its parent; a longer text (another language, a
+// bigger number) is drawn smaller to fit. A paragraph turns wrap on.
 engine::ui::Text& label(engine::GameObject& parent, std::string name, std::string text, float fontSize,
                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {},
                         engine::Colour colour = engine::Colour{});
@@ -26,6 +27,9 @@ engine::ui::Image& icon(engine::GameObject& parent, std::string name, std::strin
 // A round coloured button with an icon on it.
 engine::ui::Button& iconButton(engine::GameObject& parent, std::string name, std::string sprite, engine::Colour colour,
                                engine::Vec2 anchor, float diameter, engine::Vec2 position = {});
+// The two answers of a confirmation along the bottom of its card, `fromBottom` up, the same in
+// every confirmation: No on the left in pink, Yes on the right in green, both localised.
+void confirmation(engine::GameObject& card, std::function<void()> yes, std::function<void()> no, float fromBottom);
 // A full-screen panel: a dark veil that blocks what lies under it, and a rounded card in the
 // middle, returned for the panel's content. The panel starts hidden.
 engine::GameObject& modal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize);

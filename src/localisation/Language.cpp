@@ -1,7 +1,5 @@
 #include "localisation/Language.h"
 
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
@@ -12,14 +10,8 @@
 
 namespace {
 
-// The keys are plain ASCII, so only ASCII letters need folding.
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 void lookUp(const Language::PhraseTable& table, engine::ui::Text& text) {
-  auto phrase = table.find(lowerCase(text.text));
+  auto phrase = table.find(captionKey(text.text));
   if (phrase != table.end()) text.text = phrase->second;
 }
 

@@ -28,7 +28,7 @@ struct Settings {
   std::string updateHost;  // an https origin; the update check reads /Update_Available.json there
   float updateConnectSeconds = 5;   // the update check's time to connect
   float updateTimeoutSeconds = 10;  // and its time in all
-  // The pages of the more-games panel's eight games.
+  // The pages of the more-games panel's eight games, and the title shown on each one's button.
   std::string moreGame1;
   std::string moreGame2;
   std::string moreGame3;
@@ -37,6 +37,14 @@ struct Settings {
   std::string moreGame6;
   std::string moreGame7;
   std::string moreGame8;
+  std::string moreGame1Title;
+  std::string moreGame2Title;
+  std::string moreGame3Title;
+  std::string moreGame4Title;
+  std::string moreGame5Title;
+  std::string moreGame6Title;
+  std::string moreGame7Title;
+  std::string moreGame8Title;
 
   bool operator==(const Settings&) const = default;
 

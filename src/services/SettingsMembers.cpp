@@ -45,6 +45,22 @@ Reader checkedText(std::string Settings::*field, bool (*valid)(std::string_view)
 
 Reader link(std::string Settings::*field) { return checkedText(field, isHttpsLink, "an https link"); }
 
+// A game's name on a button: one line of 1 to 24 characters, no control characters.
+bool isTitle(std::string_view text) {
+  constexpr size_t kLongest = 24;
+  size_t characters = 0;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return false;
+    if ((byte & 0xc0) != 0x80) ++characters;  // UTF-8: count the first byte of each character
+  }
+  return characters >= 1 && characters <= kLongest && text.find_first_not_of(' ') != std::string_view::npos;
+}
+
+Reader title(std::string Settings::*field) {
+  return checkedText(field, isTitle, "a one-line title of 1 to 24 characters");
+}
+
 // Scheme, host and port only: the update check finds its document at the root. The field gets
 // the origin as the URL parser read it.
 Reader origin(std::string Settings::*field) {
@@ -125,6 +141,14 @@ const std::vector<SettingsMember>& settingsMembers() {
       {"moreGame6", link(&Settings::moreGame6)},
       {"moreGame7", link(&Settings::moreGame7)},
       {"moreGame8", link(&Settings::moreGame8)},
+      {"moreGame1Title", title(&Settings::moreGame1Title)},
+      {"moreGame2Title", title(&Settings::moreGame2Title)},
+      {"moreGame3Title", title(&Settings::moreGame3Title)},
+      {"moreGame4Title", title(&Settings::moreGame4Title)},
+      {"moreGame5Title", title(&Settings::moreGame5Title)},
+      {"moreGame6Title", title(&Settings::moreGame6Title)},
+      {"moreGame7Title", title(&Settings::moreGame7Title)},
+      {"moreGame8Title", title(&Settings::moreGame8Title)},
   };
   return members;
 }

@@ -32,7 +32,7 @@ TEST(DonePopUp, AClaimPaysTheRewardAndTheDoublingPaysItOnceMore) {
   int apples = Prefs::getInt("Apple");
   claimFromTheList(game, 1);
   ASSERT_TRUE(isShown(game, kDonePopUp));
-  EXPECT_EQ(textOf(game, kRewardLabel), "+100$");
+  EXPECT_EQ(textOf(game, kRewardLabel), "+100");
   EXPECT_EQ(Prefs::getInt("Apple"), apples + 100);
   EXPECT_EQ(storedEvent(), 3);
   EXPECT_FALSE(Mission::AdwatchDone);

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +33,23 @@ std::vector<AdManager*> adHookObjects(engine::Scene& scene) {
 }
 
 }  // namespace
+
+TEST_F(AppHooks, EachMoreGamesButtonShowsItsGamesTitleFromTheSettings) {
+  std::filesystem::create_directories(std::filesystem::path(config_.path()) / "tarvelo");
+  std::ofstream(std::filesystem::path(config_.path()) / "tarvelo" / "settings.json")
+      << R"({"moreGame3Title": "Lantern Run", "moreGame8Title": "Ünïcode Ölé 日本"})";
+  PlaySession game;
+  pressAt(game, "Canvas/MenuPanel/MoreGames");
+  const Settings& settings = Settings::current();
+  const std::vector<std::string> expected = {settings.moreGame1Title, settings.moreGame2Title, "Lantern Run",
+                                             settings.moreGame4Title, settings.moreGame5Title, settings.moreGame6Title,
+                                             settings.moreGame7Title, "Ünïcode Ölé 日本"};
+  for (int button = 1; button <= 8; ++button) {
+    const std::string caption = textOf(game, "Canvas/More_game/Card/OpenGame" + std::to_string(button) + "/Caption");
+    EXPECT_EQ(caption, expected[static_cast<size_t>(button - 1)]) << button;
+    EXPECT_FALSE(caption.empty() || caption.starts_with("Game ")) << button;
+  }
+}
 
 TEST_F(AppHooks, TheAdHookObjectOfTheFirstLoadIsTheOneLeftAfterFiveReloads) {
   PlaySession game;

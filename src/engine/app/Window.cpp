@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 // Small enough for any desktop, big enough that the letterboxed canvas stays usable.
-constexpr int kMinimumWidth = 180;
-constexpr int kMinimumHeight = 320;
+constexpr int kMinimumWidth = 270;
+constexpr int kMinimumHeight = 480;
 constexpr Uint64 kPacedFramesPerSecond = 60;
 
 bool startVideo(WindowKind kind, std::string& error) {

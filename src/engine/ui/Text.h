@@ -28,7 +28,8 @@ class Text : public Behaviour<Text>, public Tintable {
   Colour colour() const override { return colour_; }
   void setColour(Colour colour) override { colour_ = colour; }
 
-  void draw(const DrawContext& context) { texture_.draw(context, {text, fontSize, align, wrap, bold, shrinkToFit}, colour_); }
+  TextRun run() const { return {text, fontSize, align, wrap, bold, shrinkToFit}; }
+  void draw(const DrawContext& context) { texture_.draw(context, run(), colour_); }
 
  private:
   Colour colour_;

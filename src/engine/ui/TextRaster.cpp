@@ -35,4 +35,13 @@ SurfacePtr rasteriseText(const TextLook& look) {
   return SurfacePtr(surface);
 }
 
+SurfacePtr rasteriseWithin(const TextLook& look, int maxWidth) {
+  SurfacePtr surface = rasteriseText(look);
+  if (!surface || maxWidth <= 0 || surface->w <= maxWidth) return surface;
+  TextLook smaller = look;
+  smaller.pixelSize = std::max(1, look.pixelSize * maxWidth / surface->w);
+  if (SurfacePtr fitted = rasteriseText(smaller)) return fitted;
+  return surface;
+}
+
 }  // namespace engine::ui

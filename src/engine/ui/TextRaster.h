@@ -28,5 +28,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Null for an empty string, and, with an error line, when the text cannot be drawn.
 SurfacePtr rasteriseText(const TextLook& look);
+// As rasteriseText, rasterised smaller when it comes out wider than maxWidth pixels (0: any
+// width): how a one-line label that shrinks to fit is drawn.
+SurfacePtr rasteriseWithin(const TextLook& look, int maxWidth);
 
 }  // namespace engine::ui

@@ -15,6 +15,17 @@ constexpr float kMaxPixels = 1e6f;
 
 int wholePixels(float pixels) { return pixels > 0 ? static_cast<int>(std::lround(std::min(pixels, kMaxPixels))) : 0; }
 
+// Everything that changes the pixels of the run in an area this wide.
+TextLook lookOf(const TextRun& run, float areaWidth, float pixelsPerUnit) {
+  return {run.text, wholePixels(run.fontSize * pixelsPerUnit),
+          run.wrap ? std::max(1, wholePixels(areaWidth * pixelsPerUnit)) : 0, run.bold, run.align};
+}
+
+// The widest the raster may be before a one-line label is drawn smaller; 0 for any width.
+int widthLimit(const TextRun& run, float areaWidth, float pixelsPerUnit) {
+  return run.shrinkToFit && !run.wrap ? wholePixels(areaWidth * pixelsPerUnit) : 0;
+}
+
 }  // namespace
 
 TextTexture::TextTexture(TextTexture&& other) noexcept
@@ -38,13 +49,8 @@ SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look, 
   renderer_ = renderer;
   look_ = look;
   maxWidth_ = maxWidth;
-  SurfacePtr surface = rasteriseText(look);
+  SurfacePtr surface = rasteriseWithin(look, maxWidth);
   if (!surface) return nullptr;
-  if (maxWidth > 0 && surface->w > maxWidth) {
-    TextLook smaller = look;
-    smaller.pixelSize = std::max(1, look.pixelSize * maxWidth / surface->w);
-    if (SurfacePtr fitted = rasteriseText(smaller)) surface = std::move(fitted);
-  }
   texture_ = SDL_CreateTextureFromSurface(renderer, surface.get());
   if (!texture_) {
     Log::error("the text \"" + printable(look.text) + "\" did not become a texture: " + SDL_GetError());
@@ -57,15 +63,28 @@ SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look, 
   return texture_;
 }
 
+std::optional<Vec2> measureText(const TextRun& run, Vec2 areaSize, float pixelsPerUnit) {
+  if (run.text.empty() || (run.wrap && !(areaSize.x > 0)) || !(pixelsPerUnit > 0)) return std::nullopt;
+  // A wrapped raster is as wide as the area, whatever its lines; a text that needs no second line
+  // is measured as the one line it is drawn as.
+  TextRun oneLine = run;
+  oneLine.wrap = false;
+  SurfacePtr surface = rasteriseWithin(lookOf(oneLine, areaSize.x, pixelsPerUnit),
+                                       run.wrap ? 0 : widthLimit(run, areaSize.x, pixelsPerUnit));
+  bool breaks = run.wrap && (!surface || static_cast<float>(surface->w) > areaSize.x * pixelsPerUnit ||
+                             run.text.find('\n') != std::string::npos);
+  if (breaks) surface = rasteriseText(lookOf(run, areaSize.x, pixelsPerUnit));
+  if (!surface) return std::nullopt;
+  return Vec2{static_cast<float>(surface->w) / pixelsPerUnit, static_cast<float>(surface->h) / pixelsPerUnit};
+}
+
 void TextTexture::draw(const DrawContext& context, const TextRun& run, Colour colour) {
   if (colour.a <= 0 || run.text.empty() || (run.wrap && !(context.local.width > 0))) return;
   // Rasterised at the size it takes in the window before any scale animation, so that popping
   // in or pulsing does not rasterise it every frame.
   float pixelsPerUnit = context.viewport.scale;
-  TextLook look{run.text, wholePixels(run.fontSize * pixelsPerUnit),
-                run.wrap ? std::max(1, wholePixels(context.local.width * pixelsPerUnit)) : 0, run.bold, run.align};
-  int maxWidth = run.shrinkToFit && !run.wrap ? wholePixels(context.local.width * pixelsPerUnit) : 0;
-  SDL_Texture* drawn = texture(context.renderer, look, maxWidth);
+  SDL_Texture* drawn = texture(context.renderer, lookOf(run, context.local.width, pixelsPerUnit),
+                               widthLimit(run, context.local.width, pixelsPerUnit));
   if (!drawn) return;
 
   Vec2 size{static_cast<float>(width_) / pixelsPerUnit, static_cast<float>(height_) / pixelsPerUnit};

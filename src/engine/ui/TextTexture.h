@@ -24,6 +24,10 @@ struct TextRun {
   bool shrinkToFit = true;  // a single line wider than the rect is drawn smaller to fit it
 };
 
+// The size, in canvas units, that `run` takes when drawn in an area of `areaSize` with the real
+// font, after a one-line label has shrunk to fit; none for an empty or undrawable text.
+std::optional<Vec2> measureText(const TextRun& run, Vec2 areaSize, float pixelsPerUnit = 1);
+
 class TextTexture {
  public:
   TextTexture() = default;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/TextRaster.h"
+#include "engine/ui/TextTexture.h"
 #include "engine/ui/Utf8.h"
 
 using engine::Log::Level;
@@ -105,4 +106,44 @@ TEST(Text, Utf8DecodingRefusesMalformedBytes) {
   EXPECT_EQ(engine::ui::decodeUtf8("Sí 設定 \U0001F600"), std::u32string(U"Sí 設定 \U0001F600"));
   for (const char* malformed : {"\xC0\xAF", "\xED\xA0\x80", "\xE3\x81", "\xF4\x90\x80\x80", "\x80", "a\xFF"})
     EXPECT_FALSE(engine::ui::decodeUtf8(malformed)) << "bytes: " << malformed;
+}
+
+TEST(Text, MeasuringGivesTheSizeOfTheLinesAsTheyAreDrawn) {
+  using engine::Vec2;
+  using engine::ui::TextAlign;
+  const std::string name = "Bahasa Indonesia";
+  const std::string sentence = "посмотреть видео рекламу, чтобы получить деньги";
+  engine::ui::SurfacePtr nameLine = engine::ui::rasteriseText({name, 52, 0, true, TextAlign::Centre});
+  ASSERT_NE(nameLine, nullptr);
+  const float natural = static_cast<float>(nameLine->w), lineHeight = static_cast<float>(nameLine->h);
+
+  auto measure = [](const std::string& text, bool wrap, Vec2 area, float pixelsPerUnit = 1) {
+    engine::ui::TextRun run{text, 52, TextAlign::Centre, wrap, true, true};
+    return engine::ui::measureText(run, area, pixelsPerUnit);
+  };
+  // One line with room to spare, wrapped or not: its own width, not the area's.
+  for (bool wrap : {false, true}) {
+    std::optional<Vec2> size = measure(name, wrap, {2000, 200});
+    ASSERT_TRUE(size) << wrap;
+    EXPECT_EQ(size->x, natural) << wrap;
+    EXPECT_EQ(size->y, lineHeight) << wrap;
+  }
+  // A one-line label wider than its area is drawn smaller to fit it.
+  std::optional<Vec2> shrunk = measure(name, false, {300, 200});
+  ASSERT_TRUE(shrunk);
+  EXPECT_LE(shrunk->x, 300);
+  EXPECT_GT(shrunk->x, 250);
+  EXPECT_LT(shrunk->y, lineHeight);
+  // A wrapped text breaks to the area's width on more lines.
+  std::optional<Vec2> wrapped = measure(sentence, true, {400, 600});
+  ASSERT_TRUE(wrapped);
+  EXPECT_LE(wrapped->x, 400);
+  EXPECT_GE(wrapped->y, 3 * lineHeight - 10);
+  // In canvas units the size hardly depends on the window's scale.
+  std::optional<Vec2> half = measure(name, false, {2000, 200}, 0.5f);
+  ASSERT_TRUE(half);
+  EXPECT_NEAR(half->x, natural, natural * 0.05f);
+  // Nothing to measure.
+  EXPECT_FALSE(measure("", false, {300, 100}));
+  EXPECT_FALSE(measure(name, true, {0, 100}));
 }
