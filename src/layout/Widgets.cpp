@@ -34,6 +34,22 @@ ui::Button& iconButton(GameObject& parent, std::string name, std::string sprite,
   return button;
 }
 
+Toggle toggle(GameObject& parent, std::string name, std::string onSprite, std::string offSprite, Colour colour,
+              Vec2 anchor, float side, Vec2 position) {
+  GameObject& element = ui::create(parent, std::move(name));
+  ui::place(element, anchor, {side, side}, position);
+  ui::addImage(element, colour, side / 2);
+  auto& button = element.addComponent<ui::Button>();
+  const Vec2 iconSize{side * 0.63f, side * 0.63f};
+  GameObject& on = icon(element, "On", std::move(onSprite), ui::kCentre, iconSize).gameObject();
+  GameObject& off = ui::create(element, "Off");
+  ui::stretch(off);
+  ui::addImage(off, palette::kPanelEdge, side / 2).raycastTarget = false;
+  icon(off, "Icon", std::move(offSprite), ui::kCentre, iconSize);
+  off.setActive(false);
+  return {button, on, off};
+}
+
 GameObject& modal(GameObject& parent, std::string name, Vec2 cardSize) {
   GameObject& panel = ui::create(parent, std::move(name));
   ui::stretch(panel);

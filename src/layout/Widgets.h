@@ -26,6 +26,15 @@ engine::ui::Image& icon(engine::GameObject& parent, std::string name, std::strin
 // A round coloured button with an icon on it.
 engine::ui::Button& iconButton(engine::GameObject& parent, std::string name, std::string sprite, engine::Colour colour,
                                engine::Vec2 anchor, float diameter, engine::Vec2 position = {});
+// A square switch of `colour` showing `onSprite`, with an "Off" cover that shows `offSprite`
+// on grey while the switch is off; the cover starts hidden.
+struct Toggle {
+  engine::ui::Button& button;
+  engine::GameObject& on;
+  engine::GameObject& off;
+};
+Toggle toggle(engine::GameObject& parent, std::string name, std::string onSprite, std::string offSprite,
+              engine::Colour colour, engine::Vec2 anchor, float side, engine::Vec2 position = {});
 // A full-screen panel: a dark veil that blocks what lies under it, and a rounded card in the
 // middle, returned for the panel's content. The panel starts hidden.
 engine::GameObject& modal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize);

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* kHoldReason = "update offer";
+
 std::string updateAddress() {
   std::string host = Settings::current().updateHost;
   if (host.ends_with('/')) host.pop_back();
@@ -49,9 +51,7 @@ void update::start() {
 }
 
 // A scene load that takes the open offer away must not leave the game paused for good.
-void update::onDestroy() {
-  if (engine::GameObject* shown = panel(); shown && shown->activeSelf()) engine::Time::setTimeScale(1);
-}
+void update::onDestroy() { engine::Time::release(kHoldReason); }
 
 engine::Coroutine update::CheckSequence() {
   engine::HttpRequest request = engine::httpGet(updateAddress(), updateLimits());
@@ -84,11 +84,11 @@ engine::GameObject* update::panel() const {
 
 void update::showOffer() {
   if (engine::GameObject* shown = panel()) shown->setActive(true);
-  engine::Time::setTimeScale(0);
+  engine::Time::hold(kHoldReason);
 }
 
 void update::closeOffer() {
-  engine::Time::setTimeScale(1);
+  engine::Time::release(kHoldReason);
   if (engine::GameObject* shown = panel()) shown->setActive(false);
 }
 
