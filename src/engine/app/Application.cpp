@@ -109,6 +109,7 @@ bool Application::openPreferences(StartFailure& failure) {
 void Application::setFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  if (audio_) audio_->setPaused(!focused);
   scene_->dispatchFocus(focused);
 }
 

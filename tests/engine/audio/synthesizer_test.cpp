@@ -162,6 +162,9 @@ TEST(Synthesizer, RecipesThatCannotBeMadeSayWhy) {
       {{.seconds = 0.2f, .layers = {negativeSustain}}, "sustain"},
       {{.seconds = 0.2f, .layers = {fine.withEnvelope({.attack = -1.0f})}}, "envelope time"},
       {{.seconds = 0.2f, .layers = {fine}, .lowPassHz = -5.0f}, "low-pass"},
+      {{.seconds = 0.2f, .layers = {fine}, .mastering = Mastering{.loudnessDb = -1, .ceilingDb = -3}}, "below its ceiling"},
+      {{.seconds = 0.2f, .layers = {fine}, .mastering = Mastering{.loudnessDb = -10, .ceilingDb = 2}}, "full scale"},
+      {{.seconds = 0.2f, .layers = {fine}, .mastering = Mastering{.fadeSeconds = -1}}, "negative fade"},
   };
   for (const Case& bad : cases) {
     std::string problem;
