@@ -3,11 +3,13 @@
 // apple pop-up over the target and the hint of a fresh game's first phase.
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
 #include "screens/HudLabels.h"
 #include "screens/StageManager.h"
+#include "screens/ThrowHint.h"
 #include "screens/UIManager.h"
 
 using namespace engine;
@@ -74,6 +76,26 @@ void buildApplePopUp(GameObject& hud, UIManager& controller) {
   controller.scoreText = popUp.gameObject();
 }
 
+// Between the target and the knife in hand, where the eye goes before the first throw, and clear
+// of the knife icons along the left edge.
+void buildThrowHint(GameObject& hud) {
+  GameObject& holder = ui::create(hud, "ThrowHint");
+  ui::stretch(holder);
+  holder.addComponent<ThrowHint>();
+  ui::Text& hint = widgets::localised(
+      widgets::label(holder, "Hint", "Tap to throw", 76, ui::kTop, {760, 110}, {0, 1190}, palette::kWhite));
+  hint.wrap = false;
+  hint.outline = 4;
+  hint.outlineColour = palette::kNight;
+  hint.gameObject().addComponent<Animator>()
+      .add(State("Breathe")
+               .track(Track::localScale().key(0, {1, 1, 1}).key(0.7f, {1.08f, 1.08f, 1}, Ease::InOut)
+                          .key(1.4f, {1, 1, 1}, Ease::InOut))
+               .looping())
+      .setDefaultState("Breathe");
+  hint.gameObject().setActive(false);
+}
+
 }  // namespace
 
 namespace screens {
@@ -87,6 +109,7 @@ GameObject& buildHud(GameObject& canvas, Manager& manager, UIManager& controller
   buildPhaseIndicator(hud);
   buildFreeHeart(hud, controller);
   buildKnifeIcons(hud, manager);
+  buildThrowHint(hud);
   buildApplePopUp(hud, controller);
   return hud;
 }

@@ -25,6 +25,7 @@ void knifeRow(GameObject& card, UIManager& controller) {
   ui::Text& caption =
       widgets::localised(widgets::label(row, "Caption", "Your knife", 48, ui::kLeft, {330, 120}, {40, 0}));
   caption.align = ui::TextAlign::Left;
+  caption.wrap = false;
   ui::Image& knife = widgets::icon(row, "TopKnife", "Knife_13", ui::kRight, {60, 240}, {-150, 0});
   knife.gameObject().getComponent<ui::RectTransform>()->movePivot(ui::kCentre);
   knife.gameObject().transform.localEulerAngles.z = 70;
@@ -58,12 +59,6 @@ void switches(GameObject& card, soundManager& sounds) {
   mirror.copy = vibration.off;
 }
 
-ui::Button& cardButton(GameObject& card, std::string name, std::string caption, Colour colour, float fromBottom) {
-  GameObject& element = ui::create(card, std::move(name));
-  ui::place(element, ui::kBottom, {600, 150}, {0, fromBottom});
-  return widgets::localised(ui::addButton(element, std::move(caption), colour, 60));
-}
-
 }  // namespace
 
 namespace screens {
@@ -79,12 +74,11 @@ void buildPause(GameObject& canvas, GameObject& hud, UIManager& controller, soun
   widgets::localised(widgets::label(card, "Title", "Paused", 84, ui::kTop, {740, 120}, {0, 50}, palette::kYellow));
   knifeRow(card, controller);
   switches(card, sounds);
-  cardButton(card, "Resume", "Resume", palette::kGreen, -240).onClick =
+  widgets::cardButton(card, "Resume", "Resume", palette::kGreen, -240).onClick =
       widgets::calling(handler, &PausePanel::OnClickResume);
-  cardButton(card, "Home", "Home", palette::kPink, -60).onClick = widgets::calling(handler, &PausePanel::OnClickHome);
+  widgets::cardButton(card, "Home", "Home", palette::kPink, -60).onClick = widgets::calling(handler, &PausePanel::OnClickHome);
 
   widgets::iconButton(hud, "PauseButton", "Icon_Pause", palette::kPanelEdge, ui::kTop, 110, {0, 35}).onClick =
       widgets::calling(handler, &PausePanel::OnClickPause);
 }
-
 }  // namespace screens

@@ -1,6 +1,9 @@
 #include "layout/Widgets.h"
 
+#include "engine/anim/Animator.h"
+#include "layout/Localised.h"
 #include "layout/Palette.h"
+#include "screens/BriefNotice.h"
 
 using namespace engine;
 
@@ -34,6 +37,12 @@ ui::Button& iconButton(GameObject& parent, std::string name, std::string sprite,
   return button;
 }
 
+ui::Button& cardButton(GameObject& card, std::string name, std::string caption, Colour colour, float fromBottom) {
+  GameObject& element = ui::create(card, std::move(name));
+  ui::place(element, ui::kBottom, {600, 150}, {0, fromBottom});
+  return localised(ui::addButton(element, std::move(caption), colour, 60));
+}
+
 Toggle toggle(GameObject& parent, std::string name, std::string onSprite, std::string offSprite, Colour colour,
               Vec2 anchor, float side, Vec2 position) {
   GameObject& element = ui::create(parent, std::move(name));
@@ -48,6 +57,23 @@ Toggle toggle(GameObject& parent, std::string name, std::string onSprite, std::s
   icon(off, "Icon", std::move(offSprite), ui::kCentre, iconSize);
   off.setActive(false);
   return {button, on, off};
+}
+
+BriefNotice& notice(GameObject& parent, std::string name, std::string caption, Colour colour, Vec2 anchor,
+                    Vec2 size, Vec2 position) {
+  GameObject& element = ui::create(parent, std::move(name));
+  ui::place(element, anchor, size, position);
+  ui::addImage(element, colour, size.y / 2).raycastTarget = false;
+  // One line, drawn smaller where a language needs more room.
+  localised(label(element, "Caption", std::move(caption), size.y * 0.42f, ui::kCentre, {size.x - 60, size.y - 20}))
+      .wrap = false;
+  element.addComponent<Animator>()
+      .add(anim::State("Show").track(
+          anim::Track::localScale().key(0, {0.8f, 0.8f, 1}).key(0.25f, {1, 1, 1}, anim::Ease::BackOut)))
+      .setDefaultState("Show");
+  auto& brief = element.addComponent<BriefNotice>();
+  element.setActive(false);
+  return brief;
 }
 
 GameObject& modal(GameObject& parent, std::string name, Vec2 cardSize) {

@@ -1,7 +1,7 @@
 #include "localisation/PhraseTable.h"
 
-const std::array<PhraseRow, 26>& phraseRows() {
-  static const std::array<PhraseRow, 26> rows = {{
+const std::array<PhraseRow, 33>& phraseRows() {
+  static const std::array<PhraseRow, 33> rows = {{
       {"setting", "Paramètre", "Параметр", "configuración", "設定", "pengaturan"},
       {"loss", "perte", "потеря", "pérdida", "損失", "kehilangan"},
       {"sound", "son", "звук", "sonido", "音", "suara"},
@@ -32,6 +32,16 @@ const std::array<PhraseRow, 26>& phraseRows() {
        "untuk mendapatkan menghidupkan kembali"},
       {"use", "utiliser", "использовать", "usar", "使用", "menggunakan"},
       {"bonus", "Prime", "бонус", "primo", "ボーナス", "bonus"},
+      {"paused", "Pause", "Пауза", "Pausa", "一時停止", "Dijeda"},
+      {"resume", "Reprendre", "Продолжить", "Continuar", "再開", "Lanjutkan"},
+      {"home", "Accueil", "Главная", "Inicio", "ホーム", "Beranda"},
+      {"your knife", "Ton couteau", "Твой нож", "Tu cuchillo", "あなたのナイフ", "Pisaumu"},
+      {"not enough apples", "Pas assez de pommes", "Не хватает яблок", "No tienes suficientes manzanas",
+       "リンゴが足りません", "Apel tidak cukup"},
+      {"copied to the clipboard", "Copié dans le presse-papiers", "Скопировано в буфер обмена",
+       "Copiado al portapapeles", "クリップボードにコピーしました", "Disalin ke papan klip"},
+      {"tap to throw", "Touche pour lancer", "Нажми, чтобы бросить", "Toca para lanzar", "タップして投げよう",
+       "Ketuk untuk melempar"},
   }};
   return rows;
 }

@@ -12,4 +12,4 @@ struct PhraseRow {
   const char* indonesian;
 };
 
-const std::array<PhraseRow, 26>& phraseRows();
+const std::array<PhraseRow, 33>& phraseRows();

@@ -10,13 +10,6 @@ using namespace audio_test;
 
 namespace {
 
-Clip make(const Recipe& recipe) {
-  std::string problem;
-  std::optional<Clip> clip = synthesize(recipe, problem);
-  EXPECT_TRUE(clip) << problem;
-  return clip ? *clip : Clip{};
-}
-
 const Mastering kLevels{.loudnessDb = -16.0f, .ceilingDb = -1.0f, .fadeSeconds = 0.003f};
 
 }  // namespace

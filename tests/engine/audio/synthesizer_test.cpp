@@ -9,13 +9,6 @@ using namespace audio_test;
 
 namespace {
 
-Clip make(const Recipe& recipe) {
-  std::string problem;
-  std::optional<Clip> clip = synthesize(recipe, problem);
-  EXPECT_TRUE(clip) << problem;
-  return clip ? *clip : Clip{};
-}
-
 Recipe single(Layer layer, float seconds) { return Recipe{.seconds = seconds, .layers = {layer}}; }
 
 struct NamedRecipe {
