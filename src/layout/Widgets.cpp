@@ -53,7 +53,8 @@ Toggle toggle(GameObject& parent, std::string name, std::string onSprite, std::s
   GameObject& on = icon(element, "On", std::move(onSprite), ui::kCentre, iconSize).gameObject();
   GameObject& off = ui::create(element, "Off");
   ui::stretch(off);
-  ui::addImage(off, palette::kPanelEdge, side / 2).raycastTarget = false;
+  // A grey that stands out from the rows and cards the switches sit on.
+  ui::addImage(off, palette::kSwitchOff, side / 2).raycastTarget = false;
   icon(off, "Icon", std::move(offSprite), ui::kCentre, iconSize);
   off.setActive(false);
   return {button, on, off};

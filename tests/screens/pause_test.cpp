@@ -156,7 +156,10 @@ TEST(Pause, ThePromotionPanelAndThePauseEachHoldTimeUntilBothAreGone) {
     PlaySession game;
     inPlay(game);
     game.manager().GameAd->setActive(true);
-    game.object("Canvas/Pause")->getComponent<PausePanel>()->OnClickPause();
+    game.harness().app().setFocus(false);  // the focus lost while the promotion is up
+    game.harness().frames(1);
+    game.harness().app().setFocus(true);
+    ASSERT_TRUE(paused(game));
     EXPECT_EQ(timeScale(), 0.0f);
     auto closePromotion = [&] { game.manager().GameAd->setActive(false); };
     // The promotion panel lies over the pause and takes the presses.
