@@ -1,5 +1,6 @@
 #include "../gameplay/FlowSteps.h"
 #include "audio/soundManager.h"
+#include "autoplay/AutoPlayer.h"
 #include "engine/core/Time.h"
 #include "screens/PausePanel.h"
 #include "screens/ScencManager.h"
@@ -194,6 +195,21 @@ TEST(Pause, AReloadWhileItIsOpenLeavesGameTimeRunning) {
   calculation::Playing = true;
   ScencManager::instance->ReStart();
   game.harness().frames(2);
+  EXPECT_FALSE(paused(game));
+  EXPECT_EQ(timeScale(), 1.0f);
+}
+
+TEST(Pause, TheAutoplayBotResumesIt) {
+  PlaySession game;
+  inPlay(game);
+  engine::GameObject& bot = game.scene().create("AutoPlayer");
+  bot.addComponent<AutoPlayer>();
+  game.scene().keepAcrossLoads(bot);
+  game.harness().app().setFocus(false);
+  game.harness().frames(1);
+  game.harness().app().setFocus(true);
+  ASSERT_TRUE(paused(game));
+  game.harness().seconds(1.0f);
   EXPECT_FALSE(paused(game));
   EXPECT_EQ(timeScale(), 1.0f);
 }
