@@ -106,21 +106,31 @@ Recipe sadFall() {
   return recipe;
 }
 
+// Every effect as loud as the others, with room below full scale for the sharp attacks of the
+// clang and the break.
+constexpr Mastering kEffectLevels{.loudnessDb = -16.0f, .ceilingDb = -1.0f, .fadeSeconds = 0.003f};
+
+Recipe mastered(Recipe recipe) {
+  recipe.mastering = kEffectLevels;
+  return recipe;
+}
+
 }  // namespace
 
 void GameSounds::registerAll() {
   Audio* audio = Audio::current();
   if (!audio) return;
   ClipLibrary& clips = audio->clips();
+  auto add = [&clips](const std::string& name, const Recipe& recipe) { clips.add(name, mastered(recipe)); };
   const float pitches[] = {1.0f, 0.85f, 1.15f, 0.95f};
-  for (int i = 0; i < 4; ++i) clips.add("hit" + std::to_string(i + 1), woodThud(pitches[i], 100u + static_cast<std::uint32_t>(i)));
-  clips.add("KnifeHit", clang());
-  clips.add("Apple", applePop());
-  clips.add("up", arpeggio({3, 7, 10, 15}, 0.07f, 0.8f));
-  clips.add("GreatJob", arpeggio({10, 15, 19, 22, 27}, 0.06f, 0.9f));
-  clips.add("win", arpeggio({3, 7, 10, 15, 10, 15, 19}, 0.09f, 1.0f));
-  clips.add("overPanel", sadFall());
-  clips.add("Beep", beep());
-  clips.add("Break", woodBreak());
-  clips.add("Click", click());
+  for (int i = 0; i < 4; ++i) add("hit" + std::to_string(i + 1), woodThud(pitches[i], 100u + static_cast<std::uint32_t>(i)));
+  add("KnifeHit", clang());
+  add("Apple", applePop());
+  add("up", arpeggio({3, 7, 10, 15}, 0.07f, 0.8f));
+  add("GreatJob", arpeggio({10, 15, 19, 22, 27}, 0.06f, 0.9f));
+  add("win", arpeggio({3, 7, 10, 15, 10, 15, 19}, 0.09f, 1.0f));
+  add("overPanel", sadFall());
+  add("Beep", beep());
+  add("Break", woodBreak());
+  add("Click", click());
 }

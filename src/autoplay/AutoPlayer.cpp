@@ -88,6 +88,8 @@ bool AutoPlayer::handleScreens() {
     pressIfShown("Canvas/GameAd/Card/Close");
     return true;
   }
+  // A window that lost the focus paused play; the bot plays on.
+  if (pressIfShown("Canvas/Pause/PausePanel/Card/Resume")) return true;
   Mission* missions = Mission::Instance.get();
   if (missions && missions->DonePopUp && missions->DonePopUp->activeInHierarchy()) {
     pressIfShown("Canvas/Missions/DonePopUp/Card/Close");

@@ -48,7 +48,7 @@ void buildScene(Scene& scene) {
 
   GameObject& canvas = ui::createCanvas(scene);
   screens::buildTapArea(canvas);
-  screens::buildHud(canvas, *play.manager, controller);
+  GameObject& hud = screens::buildHud(canvas, *play.manager, controller);
   ui::Button& settingsButton = screens::buildHome(canvas, controller);
   screens::buildTopBar(canvas);
   screens::buildOutcomePanels(canvas, *play.manager,
@@ -61,11 +61,15 @@ void buildScene(Scene& scene) {
   screens::buildMoreGames(canvas, controller);
   screens::buildShareButton(controller);
   screens::buildAdHooks(scene);
+  // Under the pause, which opens over play and uses its switch indicators, and under the home
+  // menu's full-screen panels, which it is never shown with.
+  GameObject& settings = screens::buildSettings(canvas, sounds);
+  // Before the shop, which puts the chosen knife on the pause panel's knife image too.
+  screens::buildPause(canvas, hud, controller, sounds);
   screens::buildKnifeShop(canvas, controller, *play.manager);
   screens::buildEarnApples(canvas, controller);
   play.manager->GameAd = screens::buildPromotion(canvas);
   screens::buildUpdatePanel(canvas, controller);
-  GameObject& settings = screens::buildSettings(canvas, sounds);
   Ref<GameObject> settingsPanel(settings);
   settingsButton.onClick = [settingsPanel] {
     if (settingsPanel) settingsPanel->setActive(true);

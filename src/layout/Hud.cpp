@@ -1,5 +1,6 @@
-// The play screen: balance and score along the top, the stage and its four phases, the knives
-// still to throw at the bottom left, the free heart, and the apple pop-up over the target.
+// The play screen: balance and score along the top with the pause control between them, the
+// stage and its four phases, the knives of the phase at the bottom left, the free heart, the
+// apple pop-up over the target and the hint of a fresh game's first phase.
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
 #include "layout/Localised.h"
@@ -8,6 +9,7 @@
 #include "layout/Widgets.h"
 #include "screens/HudLabels.h"
 #include "screens/StageManager.h"
+#include "screens/ThrowHint.h"
 #include "screens/UIManager.h"
 
 using namespace engine;
@@ -18,7 +20,9 @@ using anim::Track;
 namespace {
 
 constexpr int kKnifeSlots = 9;
-constexpr float kKnifeSlotPitch = 64;
+// The icon's knife fills the sprite's width but for a thin margin: 36 wide draws it 33 wide.
+constexpr Vec2 kKnifeIcon{36, 86};
+constexpr float kKnifeSlotPitch = 94;
 
 void buildPhaseIndicator(GameObject& hud) {
   GameObject& indicator = ui::create(hud, "PhaseIndicator");
@@ -36,11 +40,11 @@ void buildPhaseIndicator(GameObject& hud) {
 
 void buildKnifeIcons(GameObject& hud, Manager& manager) {
   GameObject& row = ui::create(hud, "KnifeIcons");
-  ui::place(row, ui::kBottomLeft, {80, kKnifeSlotPitch * kKnifeSlots}, {40, -150});
+  ui::place(row, ui::kBottomLeft, {kKnifeIcon.x, kKnifeSlotPitch * kKnifeSlots}, {48, -150});
   for (int slot = 0; slot < kKnifeSlots; ++slot) {
     Vec2 position{0, -kKnifeSlotPitch * static_cast<float>(slot)};
-    ui::Image& back = widgets::icon(row, "Back" + std::to_string(slot), "KnifeIconEmpty", ui::kBottom, {40, 60}, position);
-    ui::Image& front = widgets::icon(row, "Front" + std::to_string(slot), "KnifeIcon", ui::kBottom, {40, 60}, position);
+    ui::Image& back = widgets::icon(row, "Back" + std::to_string(slot), "KnifeIconEmpty", ui::kBottom, kKnifeIcon, position);
+    ui::Image& front = widgets::icon(row, "Front" + std::to_string(slot), "KnifeIcon", ui::kBottom, kKnifeIcon, position);
     manager.KnifeImageBack.emplace_back(back.gameObject());
     manager.KnifeImage.emplace_back(front.gameObject());
   }
@@ -58,6 +62,9 @@ void buildFreeHeart(GameObject& hud, UIManager& controller) {
 
 void buildApplePopUp(GameObject& hud, UIManager& controller) {
   ui::Text& popUp = widgets::label(hud, "ApplePopUp", "+1", 72, ui::kTop, {240, 100}, {0, 700}, palette::kYellow);
+  // Dark brown reads on every wood, light or dark, and on the night sky.
+  popUp.outline = 5;
+  popUp.outlineColour = palette::kOutline;
   popUp.gameObject().addComponent<Animator>()
       .add(State("Rise")
                .track(Track::localScale().key(0, {0.5f, 0.5f, 1}).key(0.15f, {1.15f, 1.15f, 1}, Ease::BackOut)
@@ -69,11 +76,31 @@ void buildApplePopUp(GameObject& hud, UIManager& controller) {
   controller.scoreText = popUp.gameObject();
 }
 
+// Between the target and the knife in hand, where the eye goes before the first throw, and clear
+// of the knife icons along the left edge.
+void buildThrowHint(GameObject& hud) {
+  GameObject& holder = ui::create(hud, "ThrowHint");
+  ui::stretch(holder);
+  holder.addComponent<ThrowHint>();
+  ui::Text& hint = widgets::localised(
+      widgets::label(holder, "Hint", "Tap to throw", 76, ui::kTop, {760, 110}, {0, 1190}, palette::kWhite));
+  hint.wrap = false;
+  hint.outline = 4;
+  hint.outlineColour = palette::kNight;
+  hint.gameObject().addComponent<Animator>()
+      .add(State("Breathe")
+               .track(Track::localScale().key(0, {1, 1, 1}).key(0.7f, {1.08f, 1.08f, 1}, Ease::InOut)
+                          .key(1.4f, {1, 1, 1}, Ease::InOut))
+               .looping())
+      .setDefaultState("Breathe");
+  hint.gameObject().setActive(false);
+}
+
 }  // namespace
 
 namespace screens {
 
-void buildHud(GameObject& canvas, Manager& manager, UIManager& controller) {
+GameObject& buildHud(GameObject& canvas, Manager& manager, UIManager& controller) {
   GameObject& hud = ui::create(canvas, "Hud");
   ui::stretch(hud);
   ui::Text& overall = widgets::label(hud, "OverallScore", "0", 56, ui::kTopLeft, {300, 80}, {40, 40});
@@ -82,8 +109,9 @@ void buildHud(GameObject& canvas, Manager& manager, UIManager& controller) {
   buildPhaseIndicator(hud);
   buildFreeHeart(hud, controller);
   buildKnifeIcons(hud, manager);
-  controller.TopKnife = widgets::icon(hud, "TopKnife", "Knife_13", ui::kBottomRight, {60, 240}, {-60, -120});
+  buildThrowHint(hud);
   buildApplePopUp(hud, controller);
+  return hud;
 }
 
 void buildTopBar(GameObject& canvas) {

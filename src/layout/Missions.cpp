@@ -13,6 +13,7 @@
 #include "missions/Mission.h"
 #include "missions/MissionBox.h"
 #include "missions/MissionDonePanel.h"
+#include "missions/MissionProgress.h"
 #include "screens/UIManager.h"
 
 using namespace engine;
@@ -51,6 +52,7 @@ constexpr Vec2 kClaimSize{230, 74};
 constexpr Vec2 kCompletedSize{252, 84};
 constexpr float kClaimPulse = 1.06f;
 constexpr float kTickSize = 54;
+constexpr float kProgressWidth = 130;
 
 constexpr Vec2 kPopUpCard{860, 1120};
 constexpr int kCoins = 5;
@@ -68,7 +70,7 @@ void pulse(GameObject& element) {
 
 // A round slot on the left of a task row, with the tick that the controller shows once the
 // task's event is done.
-void taskRow(GameObject& tile, const std::string& text, int row, float textWidth, Mission& missions) {
+void taskRow(GameObject& tile, const std::string& text, int row, int event, float textWidth, Mission& missions) {
   GameObject& element = ui::create(tile, "Task" + std::to_string(row + 1));
   ui::place(element, ui::kTopLeft, {kTileWidth - 48, kTaskHeight},
             {24, kTileHeader + kTaskHeight * static_cast<float>(row)});
@@ -82,10 +84,20 @@ void taskRow(GameObject& tile, const std::string& text, int row, float textWidth
   tick.setActive(false);
   missions.Tic.emplace_back(tick);
 
+  int count = 0, goal = 0;
+  const bool counted = Mission::taskProgress(event, count, goal);
+  const float width = counted ? textWidth - kProgressWidth - 10 : textWidth;
   ui::Text& label = widgets::localised(
-      widgets::label(element, "Text", text, 36, ui::kLeft, {textWidth, kTaskHeight}, {kTickSize + 22, 0}));
+      widgets::label(element, "Text", text, 36, ui::kLeft, {width, kTaskHeight}, {kTickSize + 22, 0}));
   label.align = ui::TextAlign::Left;
   label.bold = false;
+  if (!counted) return;
+  ui::Text& progress =
+      widgets::label(element, "Progress", "", 38, ui::kRight, {kProgressWidth, kTaskHeight}, {}, palette::kYellow);
+  progress.align = ui::TextAlign::Right;
+  auto& shows = element.addComponent<MissionProgress>();
+  shows.event = event;
+  shows.label = progress;
 }
 
 // The claim row's right end: the claim button, and over it the completed mark, so that a tile
@@ -129,7 +141,9 @@ float tileHeight(const TileContent& content) {
   return kTileHeader + kTaskHeight * static_cast<float>(content.tasks.size()) + kTileFooter;
 }
 
-void missionTile(GameObject& card, const TileContent& content, int index, float top, Mission& missions) {
+// The tile's rows are the chain's events one after another from `firstEvent`, its claim last.
+void missionTile(GameObject& card, const TileContent& content, int index, int firstEvent, float top,
+                 Mission& missions) {
   GameObject& tile = ui::create(card, "Mission" + std::to_string(index));
   ui::place(tile, ui::kTop, {kTileWidth, tileHeight(content)}, {0, top});
   ui::addImage(tile, palette::kPanelEdge, kTileCorner);
@@ -150,7 +164,8 @@ void missionTile(GameObject& card, const TileContent& content, int index, float 
   float besideClaim = wideText - kClaimSize.x - 20;
   int last = static_cast<int>(content.tasks.size()) - 1;
   for (int row = 0; row <= last; ++row)
-    taskRow(tile, content.tasks[static_cast<size_t>(row)], row, row == last ? besideClaim : wideText, missions);
+    taskRow(tile, content.tasks[static_cast<size_t>(row)], row, firstEvent + row,
+            row == last ? besideClaim : wideText, missions);
   claimControls(*tile.find("Task" + std::to_string(last + 1)), box);
   lockOverlay(tile, box);
 }
@@ -166,9 +181,11 @@ GameObject& buildMissionList(GameObject& holder, Mission& missions) {
   };
 
   float top = kFirstTileTop;
+  int firstEvent = 1;
   for (size_t i = 0; i < kTiles.size(); ++i) {
-    missionTile(card, kTiles[i], static_cast<int>(i) + 1, top, missions);
+    missionTile(card, kTiles[i], static_cast<int>(i) + 1, firstEvent, top, missions);
     top += tileHeight(kTiles[i]) + kTileGap;
+    firstEvent += static_cast<int>(kTiles[i].tasks.size());
   }
   return list;
 }

@@ -16,6 +16,8 @@ inline constexpr engine::Colour kBlue = engine::Colour::rgb(0x3d, 0x8b, 0xff);
 inline constexpr engine::Colour kPink = engine::Colour::rgb(0xff, 0x4f, 0x79);
 inline constexpr engine::Colour kOrange = engine::Colour::rgb(0xff, 0x8a, 0x3d);
 inline constexpr engine::Colour kPurple = engine::Colour::rgb(0x8e, 0x5b, 0xff);
+inline constexpr engine::Colour kSwitchOff = engine::Colour::rgb(0x55, 0x5c, 0x85);
+inline constexpr engine::Colour kOutline = engine::Colour::rgb(0x2a, 0x14, 0x08);
 inline constexpr engine::Colour kClear = engine::Colour::rgb(0, 0, 0, 0);
 
 }  // namespace palette

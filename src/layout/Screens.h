@@ -14,8 +14,9 @@ namespace screens {
 
 // The full-screen area that throws a knife on every press.
 void buildTapArea(engine::GameObject& canvas);
-// The play screen's labels: balance, score, phase indicator, knife icons, free life, pop-ups.
-void buildHud(engine::GameObject& canvas, Manager& manager, UIManager& controller);
+// The play screen's labels: balance, score, phase indicator, knife icons, free life, pop-ups;
+// hands back the screen for the pause control.
+engine::GameObject& buildHud(engine::GameObject& canvas, Manager& manager, UIManager& controller);
 // The apple balance, over the home menu and the play screen alike.
 void buildTopBar(engine::GameObject& canvas);
 // The home menu with its play control; hands back the settings control for the caller to wire.
@@ -54,6 +55,9 @@ engine::GameObject& buildPromotion(engine::GameObject& canvas);
 // The update panel over the other panels (it starts hidden), and the home menu's line with the
 // latest published version.
 void buildUpdatePanel(engine::GameObject& canvas, UIManager& controller);
+// The pause over play, opened by a pause control it adds to the play screen `hud`; it starts
+// hidden. It holds the third knife image, the chosen knife shown to the paused player.
+void buildPause(engine::GameObject& canvas, engine::GameObject& hud, UIManager& controller, soundManager& sounds);
 // The settings panel with the sound and vibration switches; starts hidden.
 engine::GameObject& buildSettings(engine::GameObject& canvas, soundManager& sounds);
 // The quit confirmation that the back key opens.

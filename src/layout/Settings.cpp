@@ -20,11 +20,9 @@ GameObject& settingRow(GameObject& card, const std::string& name, const std::str
   return row;
 }
 
-ui::Button& switchButton(GameObject& row, Colour colour) {
-  GameObject& element = ui::create(row, "Switch");
-  ui::place(element, ui::kRight, {120, 120}, {-20, 0});
-  ui::addImage(element, colour, 60);
-  return element.addComponent<ui::Button>();
+// The row's switch at its right end; both switches look alike, grey with a struck icon while off.
+widgets::Toggle switchIn(GameObject& row, std::string onSprite, std::string offSprite, Colour colour) {
+  return widgets::toggle(row, "Switch", std::move(onSprite), std::move(offSprite), colour, ui::kRight, 120, {-20, 0});
 }
 
 }  // namespace
@@ -39,25 +37,15 @@ GameObject& buildSettings(GameObject& canvas, soundManager& sounds) {
 
   Ref<soundManager> soundSwitches(sounds);
   GameObject& soundRow = settingRow(card, "SoundRow", "Sound", 220);
-  ui::Button& soundSwitch = switchButton(soundRow, palette::kGreen);
-  soundSwitch.onClick = widgets::calling(soundSwitches, &soundManager::OnClickMutSound);
-  sounds.ON.emplace_back(
-      widgets::icon(soundSwitch.gameObject(), "On", "Icon_Sound", ui::kCentre, {76, 76}).gameObject());
-  GameObject& soundOff =
-      widgets::icon(soundSwitch.gameObject(), "Off", "Icon_SoundOff", ui::kCentre, {76, 76}).gameObject();
-  soundOff.setActive(false);
-  sounds.mutesound.emplace_back(soundOff);
+  widgets::Toggle sound = switchIn(soundRow, "Icon_Sound", "Icon_SoundOff", palette::kGreen);
+  sound.button.onClick = widgets::calling(soundSwitches, &soundManager::OnClickMutSound);
+  sounds.ON.emplace_back(sound.on);
+  sounds.mutesound.emplace_back(sound.off);
 
   GameObject& vibrationRow = settingRow(card, "VibrationRow", "Vibration", 400);
-  ui::Button& vibrationSwitch = switchButton(vibrationRow, palette::kBlue);
-  vibrationSwitch.onClick = widgets::calling(soundSwitches, &soundManager::OnClickVabMute);
-  widgets::icon(vibrationSwitch.gameObject(), "On", "Icon_Vibration", ui::kCentre, {76, 76});
-  GameObject& vibrationOff = ui::create(vibrationSwitch.gameObject(), "Off");
-  ui::stretch(vibrationOff);
-  ui::addImage(vibrationOff, palette::kPanelEdge, 60).raycastTarget = false;
-  widgets::icon(vibrationOff, "Icon", "Icon_VibrationOff", ui::kCentre, {76, 76});
-  vibrationOff.setActive(false);
-  sounds.VabMuteSprite = vibrationOff;
+  widgets::Toggle vibration = switchIn(vibrationRow, "Icon_Vibration", "Icon_VibrationOff", palette::kBlue);
+  vibration.button.onClick = widgets::calling(soundSwitches, &soundManager::OnClickVabMute);
+  sounds.VabMuteSprite = vibration.off;
 
   GameObject& languageSpot = ui::create(card, "LanguageSpot");
   ui::place(languageSpot, ui::kTop, {760, 150}, {0, 580});

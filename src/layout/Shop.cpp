@@ -15,6 +15,7 @@
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
+#include "screens/BriefNotice.h"
 #include "screens/UIManager.h"
 #include "screens/WinPanel.h"
 #include "shop/BuyPanel.h"
@@ -130,7 +131,7 @@ ui::Image& buildTileFace(GameObject& tile, const std::string& knife) {
 
 // A locked tile's overlay: a shade with the lock and the price; pressing it offers the knife.
 GameObject& addLockOverlay(GameObject& tile, const LockedKnife& lock, const Ref<BuyPanel>& shop,
-                           const Ref<ui::Image>& knife, const OfferView& offer) {
+                           const Ref<ui::Image>& knife, const OfferView& offer, const Ref<BriefNotice>& tooFew) {
   GameObject& overlay = ui::create(tile, lock.unlockKey);
   ui::stretch(overlay);
   ui::addImage(overlay, kLockShade, kTileRadius);
@@ -147,19 +148,22 @@ GameObject& addLockOverlay(GameObject& tile, const LockedKnife& lock, const Ref<
 
   Ref<GameObject> self(overlay);
   int cost = lock.price;
-  overlay.addComponent<ui::Button>().onClick = [shop, self, knife, offer, cost] {
+  overlay.addComponent<ui::Button>().onClick = [shop, self, knife, offer, cost, tooFew] {
     if (!shop || !self || !knife) return;
     if (offer.knife) offer.knife->sprite = knife->sprite;
     if (offer.price) offer.price->text = std::to_string(cost);
     shop->Price(cost);
     shop->Locked_Button(*self);
     shop->OnChangeKnife(*knife);
+    // The shop offers no Buy for a knife the balance does not cover; the notice says why.
+    if (tooFew && shop->BuyButton && !shop->BuyButton->activeSelf()) tooFew->show();
   };
   return overlay;
 }
 
 std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::string>& catalogue,
-                                       const Ref<BuyPanel>& handler, const OfferView& offer) {
+                                       const Ref<BuyPanel>& handler, const OfferView& offer,
+                                       const Ref<BriefNotice>& tooFew) {
   GameObject& grid = ui::create(shop, "Grid");
   ui::place(grid, ui::kTop, {kTilePitch.x * (kColumns - 1) + kTile.x, kTilePitch.y * (kRows - 1) + kTile.y},
             {0, kGridTop});
@@ -179,7 +183,7 @@ std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::
       if (handler && image) handler->OnSelectKnife(*image);
     };
     if (const LockedKnife* lock = lockOf(knife))
-      overlays.emplace_back(addLockOverlay(tile, *lock, handler, image, offer));
+      overlays.emplace_back(addLockOverlay(tile, *lock, handler, image, offer, tooFew));
   }
   return overlays;
 }
@@ -274,7 +278,10 @@ void buildKnifeShop(GameObject& canvas, UIManager& controller, Manager& manager)
   buildShowcase(shop, controller);
   OfferView offer;
   panel.BuyButton = buildBuyControl(shop, handler, offer);
-  joinUnlockList(manager, buildGrid(shop, controller.Knife, handler, offer));
+  // Where the buy control comes up, over the hint.
+  Ref<BriefNotice> tooFew(
+      widgets::notice(shop, "NotEnoughApples", "Not enough apples", palette::kPink, ui::kBottom, {760, 120}, {0, -60}));
+  joinUnlockList(manager, buildGrid(shop, controller.Knife, handler, offer, tooFew));
   panel.BuyParticles = buildBuyParticles(shop);
   shop.setActive(false);
 

@@ -10,6 +10,7 @@
 #include "screens/Level_Panel.h"
 #include "screens/Levelset.h"
 #include "screens/StageAllShower.h"
+#include "screens/StageLock.h"
 #include "screens/UIManager.h"
 
 using namespace engine;
@@ -41,6 +42,7 @@ constexpr Vec2 kGridPitch{250, 158};
 constexpr float kGridFont = 34;
 // The grid's stage button as laid out, which only locked stages keep: unlocked ones turn white.
 constexpr Colour kLockedTile = palette::kMuted;
+constexpr Colour kLockShade = Colour::rgb(0x08, 0x0a, 0x14, 0x8c);
 
 // A full-screen panel over everything before it, with a title and a control that closes it.
 GameObject& fullScreenPanel(GameObject& canvas, const std::string& name, const std::string& title) {
@@ -54,6 +56,40 @@ GameObject& fullScreenPanel(GameObject& canvas, const std::string& name, const s
   };
   panel.setActive(false);
   return panel;
+}
+
+// A locked stage's look, and its answer to a press: a shade with a lock over the disabled button,
+// which takes the press and shakes the button. Added after the children the stage select reads.
+struct LockLook {
+  float size;
+  Vec2 anchor, position;  // of the lock icon, clear of the stage's number
+  float cornerRadius;     // the button's
+};
+
+StageLock& addLock(GameObject& element, const LockLook& look) {
+  GameObject& lock = ui::create(element, "Lock");
+  ui::stretch(lock);
+  ui::addImage(lock, kLockShade, look.cornerRadius);
+  widgets::icon(lock, "Icon", "Icon_Lock", look.anchor, {look.size, look.size}, look.position);
+  lock.setActive(false);
+
+  auto* animator = element.getComponent<Animator>();
+  if (!animator) animator = &element.addComponent<Animator>();
+  animator->add(State(StageLock::kShake)
+                    .track(Track::localPosition()
+                               .key(0, {0, 0, 0})
+                               .key(0.05f, {-16, 0, 0})
+                               .key(0.12f, {14, 0, 0})
+                               .key(0.19f, {-10, 0, 0})
+                               .key(0.26f, {6, 0, 0})
+                               .key(0.34f, {0, 0, 0}, Ease::Out)));
+  auto& marks = element.addComponent<StageLock>();
+  marks.stage = element.getComponent<ui::Button>();
+  marks.lock = lock;
+  marks.shaker = *animator;
+  Ref<StageLock> handler(marks);
+  lock.addComponent<ui::Button>().onClick = widgets::calling(handler, &StageLock::OnClickLocked);
+  return marks;
 }
 
 // A row of three star sprites across the bottom of a page button.
@@ -85,6 +121,8 @@ void pageButton(GameObject& page, int slot, const Ref<Level_Panel>& handler) {
   GameObject& stars = starRow(element, "Stars", "Star");
   for (size_t star = 0; star < stars.childCount(); ++star) stars.child(star).setActive(false);
   widgets::label(element, "Label", std::to_string(slot + 1), 104, ui::kTop, {250, 150}, {0, 22});
+  // A locked stage has no stars to win yet: its lock sits where they would be.
+  addLock(element, {84, ui::kBottom, {0, -14}, 48}).hiddenWhileLocked.emplace_back(*element.find("StarSlots"));
 }
 
 GameObject& buildStagePages(GameObject& canvas) {
@@ -141,6 +179,7 @@ GameObject& buildStageGrid(GameObject& canvas) {
     };
     element.child(0).getComponent<ui::Text>()->setColour(palette::kPurple);
     element.addComponent<Animator>().add(highlight);
+    addLock(element, {52, ui::kTopRight, {-6, 6}, 36});
     byStage.emplace_back(element);
   }
   grid.Stages.assign(byStage.rbegin(), byStage.rend());

@@ -11,16 +11,6 @@
 
 using namespace engine;
 
-namespace {
-
-ui::Button& panelButton(GameObject& card, std::string name, std::string caption, Colour colour, float fromBottom) {
-  GameObject& element = ui::create(card, std::move(name));
-  ui::place(element, ui::kBottom, {600, 150}, {0, fromBottom});
-  return widgets::localised(ui::addButton(element, std::move(caption), colour, 60));
-}
-
-}  // namespace
-
 namespace screens {
 
 void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
@@ -38,9 +28,9 @@ void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   widgets::localised(message);
 
   Ref<update> handler(check);
-  panelButton(card, "Update", "Update", palette::kGreen, -240).onClick =
+  widgets::cardButton(card, "Update", "Update", palette::kGreen, -240).onClick =
       widgets::calling(handler, &update::OnClickUpdate);
-  panelButton(card, "Back", "Later", palette::kPanelEdge, -60).onClick =
+  widgets::cardButton(card, "Back", "Later", palette::kPanelEdge, -60).onClick =
       widgets::calling(handler, &update::OnClickBack);
 
   if (!controller.MenuPanel) {
@@ -50,5 +40,4 @@ void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   check.version =
       widgets::label(*controller.MenuPanel, "Version", "", 36, ui::kBottom, {520, 60}, {0, -60}, palette::kMuted);
 }
-
 }  // namespace screens

@@ -1,7 +1,9 @@
 #include "layout/Widgets.h"
 
+#include "engine/anim/Animator.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
+#include "screens/BriefNotice.h"
 
 using namespace engine;
 
@@ -45,6 +47,45 @@ void confirmation(GameObject& card, std::function<void()> yes, std::function<voi
   GameObject& yesAnswer = ui::create(card, "Yes");
   ui::place(yesAnswer, ui::kBottomRight, kAnswer, {-kFromSide, -fromBottom});
   localised(ui::addButton(yesAnswer, "Yes", palette::kGreen)).onClick = std::move(yes);
+
+ui::Button& cardButton(GameObject& card, std::string name, std::string caption, Colour colour, float fromBottom) {
+  GameObject& element = ui::create(card, std::move(name));
+  ui::place(element, ui::kBottom, {600, 150}, {0, fromBottom});
+  return localised(ui::addButton(element, std::move(caption), colour, 60));
+}
+
+Toggle toggle(GameObject& parent, std::string name, std::string onSprite, std::string offSprite, Colour colour,
+              Vec2 anchor, float side, Vec2 position) {
+  GameObject& element = ui::create(parent, std::move(name));
+  ui::place(element, anchor, {side, side}, position);
+  ui::addImage(element, colour, side / 2);
+  auto& button = element.addComponent<ui::Button>();
+  const Vec2 iconSize{side * 0.63f, side * 0.63f};
+  GameObject& on = icon(element, "On", std::move(onSprite), ui::kCentre, iconSize).gameObject();
+  GameObject& off = ui::create(element, "Off");
+  ui::stretch(off);
+  // A grey that stands out from the rows and cards the switches sit on.
+  ui::addImage(off, palette::kSwitchOff, side / 2).raycastTarget = false;
+  icon(off, "Icon", std::move(offSprite), ui::kCentre, iconSize);
+  off.setActive(false);
+  return {button, on, off};
+}
+
+BriefNotice& notice(GameObject& parent, std::string name, std::string caption, Colour colour, Vec2 anchor,
+                    Vec2 size, Vec2 position) {
+  GameObject& element = ui::create(parent, std::move(name));
+  ui::place(element, anchor, size, position);
+  ui::addImage(element, colour, size.y / 2).raycastTarget = false;
+  // One line, drawn smaller where a language needs more room.
+  localised(label(element, "Caption", std::move(caption), size.y * 0.42f, ui::kCentre, {size.x - 60, size.y - 20}))
+      .wrap = false;
+  element.addComponent<Animator>()
+      .add(anim::State("Show").track(
+          anim::Track::localScale().key(0, {0.8f, 0.8f, 1}).key(0.25f, {1, 1, 1}, anim::Ease::BackOut)))
+      .setDefaultState("Show");
+  auto& brief = element.addComponent<BriefNotice>();
+  element.setActive(false);
+  return brief;
 }
 
 GameObject& modal(GameObject& parent, std::string name, Vec2 cardSize) {

@@ -6,6 +6,8 @@
 
 #include "engine/ui/Layout.h"
 
+class BriefNotice;
+
 namespace widgets {
 
 // A control's handler that calls one operation of a component, if the component is still there.
@@ -30,6 +32,22 @@ engine::ui::Button& iconButton(engine::GameObject& parent, std::string name, std
 // The two answers of a confirmation along the bottom of its card, `fromBottom` up, the same in
 // every confirmation: No on the left in pink, Yes on the right in green, both localised.
 void confirmation(engine::GameObject& card, std::function<void()> yes, std::function<void()> no, float fromBottom);
+// A wide button with a localised caption, `fromBottom` up from the bottom of a panel's card.
+engine::ui::Button& cardButton(engine::GameObject& card, std::string name, std::string caption, engine::Colour colour,
+                               float fromBottom);
+// A square switch of `colour` showing `onSprite`, with an "Off" cover that shows `offSprite`
+// on grey while the switch is off; the cover starts hidden.
+struct Toggle {
+  engine::ui::Button& button;
+  engine::GameObject& on;
+  engine::GameObject& off;
+};
+Toggle toggle(engine::GameObject& parent, std::string name, std::string onSprite, std::string offSprite,
+              engine::Colour colour, engine::Vec2 anchor, float side, engine::Vec2 position = {});
+// A rounded notice of `colour` with a localised caption that answers a tap for a moment and
+// hides itself; it starts hidden.
+BriefNotice& notice(engine::GameObject& parent, std::string name, std::string caption, engine::Colour colour,
+                    engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
 // A full-screen panel: a dark veil that blocks what lies under it, and a rounded card in the
 // middle, returned for the panel's content. The panel starts hidden.
 engine::GameObject& modal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize);

@@ -97,6 +97,14 @@ const std::vector<PhraseRow>& phraseRows() {
       {"missions pay apples: reach stages, collect letters and balls, keep apple streaks going.", "Les missions rapportent des pommes : atteignez des niveaux, collectez lettres et balles, enchaînez les pommes.", "Задания приносят яблоки: проходите этапы, собирайте буквы и мячи, берите яблоки подряд.", "Las misiones dan manzanas: llega a niveles, reúne letras y pelotas, encadena manzanas.", "ミッションでリンゴがもらえます。ステージを進め、文字とボールを集め、リンゴを続けて取ろう。", "Misi memberi apel: capai tahap, kumpulkan huruf dan bola, jaga rentetan apel."},
       {"progress is not being saved", "La progression n'est pas enregistrée", "Прогресс не сохраняется",
        "El progreso no se está guardando", "進行状況が保存されていません", "Progres tidak tersimpan"},
+      // The pause, the tap feedback and the first throw's hint.
+      {"paused", "Pause", "Пауза", "Pausa", "一時停止", "Dijeda"},
+      {"resume", "Reprendre", "Продолжить", "Continuar", "再開", "Lanjutkan"},
+      {"home", "Accueil", "Главная", "Inicio", "ホーム", "Beranda"},
+      {"copied to the clipboard", "Copié dans le presse-papiers", "Скопировано в буфер обмена",
+       "Copiado al portapapeles", "クリップボードにコピーしました", "Disalin ke papan klip"},
+      {"tap to throw", "Touche pour lancer", "Нажми, чтобы бросить", "Toca para lanzar", "タップして投げよう",
+       "Ketuk untuk melempar"},
   };
   return rows;
 }

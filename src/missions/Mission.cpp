@@ -1,5 +1,7 @@
 #include "missions/Mission.h"
 
+#include <algorithm>
+
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "gameplay/Keys.h"
@@ -25,28 +27,48 @@ struct Step {
   Kind kind;
   bool (*condition)();
   void (*onPassing)();
+  int (*count)() = nullptr;  // how far a task has come toward `goal`, shown in the mission list
+  int goal = 0;
 };
 
 bool claimEarned() { return Mission::AdwatchDone; }
 bool wordCollected(const char* wordKey) { return Prefs::getInt(wordKey) == kWordLength; }
 void nothingMore() {}
+int highestStage() { return StoredNumbers::stage(); }
+int appleRun() { return Mission::KnifeContinuity; }
+
 
 // In the order the chain runs, so that steps whose conditions already hold pass in one frame.
 constexpr Step kSteps[] = {
-    {1, Kind::Task, [] { return StoredNumbers::stage() == kStageToReach; }, nothingMore},
+    {1, Kind::Task, [] { return highestStage() == kStageToReach; }, nothingMore, highestStage, kStageToReach},
     {2, Kind::Claim, claimEarned, nothingMore},
-    {3, Kind::Task, [] { return Mission::KnifeContinuity >= kAppleRun; }, [] { Mission::KnifeContinuity = 0; }},
-    {4, Kind::Task, [] { return wordCollected(Keys::AIM); }, nothingMore},
+    {3, Kind::Task, [] { return appleRun() >= kAppleRun; }, [] { Mission::KnifeContinuity = 0; }, appleRun, kAppleRun},
+    {4, Kind::Task, [] { return wordCollected(Keys::AIM); }, nothingMore, [] { return Prefs::getInt(Keys::AIM); },
+     kWordLength},
     {5, Kind::Claim, claimEarned, nothingMore},
-    {6, Kind::Task, [] { return Prefs::getInt(Keys::Ball) >= kBallsToCollect; }, nothingMore},
-    {7, Kind::Task, [] { return wordCollected(Keys::WAR); }, nothingMore},
-    {8, Kind::Task, [] { return wordCollected(Keys::WOW); }, nothingMore},
+    {6, Kind::Task, [] { return Prefs::getInt(Keys::Ball) >= kBallsToCollect; }, nothingMore,
+     [] { return Prefs::getInt(Keys::Ball); }, kBallsToCollect},
+    {7, Kind::Task, [] { return wordCollected(Keys::WAR); }, nothingMore, [] { return Prefs::getInt(Keys::WAR); },
+     kWordLength},
+    {8, Kind::Task, [] { return wordCollected(Keys::WOW); }, nothingMore, [] { return Prefs::getInt(Keys::WOW); },
+     kWordLength},
     {9, Kind::Claim, claimEarned, nothingMore},
 };
 
 int currentEvent() { return Prefs::getInt(Keys::Event); }
 
 }  // namespace
+
+bool Mission::taskProgress(int event, int& count, int& goal) {
+  for (const Step& step : kSteps) {
+    if (step.event != event || !step.count) continue;
+    goal = step.goal;
+    // A count past its goal (stage 5 reached while the first task waits for stage 4) reads as the goal.
+    count = std::clamp(step.count(), 0, goal);
+    return true;
+  }
+  return false;
+}
 
 void Mission::resetRunState() {
   Instance = nullptr;

@@ -28,6 +28,8 @@ class Mission : public engine::Behaviour<Mission> {
   engine::Ref<engine::GameObject> DonePopUp;
 
   static void resetRunState();
+  // How far the task of `event` has come, against its goal; false for claim steps and others.
+  static bool taskProgress(int event, int& count, int& goal);
 
   void awake() override;
   void onEnable() override;

@@ -9,6 +9,10 @@ void QuitPanel::OnCLickBack() {
     engine::Platform::quit();
     return;
   }
+  leavePlay();
+}
+
+void QuitPanel::leavePlay() {
   calculation::Phase = 0;
   calculation::Playing = false;
   if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();

@@ -10,4 +10,7 @@ class QuitPanel : public engine::Behaviour<QuitPanel> {
 
   void OnCLickBack();
   void OnClickCancel() { gameObject().setActive(false); }
+
+  // Back to the home screen from play; the next play starts the same stage from its first phase.
+  static void leavePlay();
 };

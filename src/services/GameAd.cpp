@@ -11,8 +11,12 @@
 #include "engine/ui/Text.h"
 #include "services/Settings.h"
 
+namespace {
+constexpr const char* kHoldReason = "promotion";
+}
+
 void GameAd::onEnable() {
-  engine::Time::setTimeScale(0);
+  engine::Time::hold(kHoldReason);
   Titles.clear();
   Dics.clear();
   Links.clear();
@@ -39,7 +43,7 @@ void GameAd::onEnable() {
   Link = Links[pick];
 }
 
-void GameAd::onDisable() { engine::Time::setTimeScale(1); }
+void GameAd::onDisable() { engine::Time::release(kHoldReason); }
 
 void GameAd::OnClickAd() {
   engine::Platform::openLink(Link);

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr const char* kHoldReason = "update offer";
+
 // The settings hold the host as an origin without a trailing "/".
 std::string updateAddress() { return Settings::current().updateHost + "/Update_Available.json"; }
 
@@ -54,9 +56,7 @@ void update::start() {
 }
 
 // A scene load that takes the open offer away must not leave the game paused for good.
-void update::onDestroy() {
-  if (engine::GameObject* shown = panel(); shown && shown->activeSelf()) engine::Time::setTimeScale(1);
-}
+void update::onDestroy() { engine::Time::release(kHoldReason); }
 
 engine::Coroutine update::CheckSequence() {
   engine::HttpRequest request = engine::httpGet(updateAddress(), updateLimits());
@@ -89,11 +89,11 @@ engine::GameObject* update::panel() const {
 
 void update::showOffer() {
   if (engine::GameObject* shown = panel()) shown->setActive(true);
-  engine::Time::setTimeScale(0);
+  engine::Time::hold(kHoldReason);
 }
 
 void update::closeOffer() {
-  engine::Time::setTimeScale(1);
+  engine::Time::release(kHoldReason);
   if (engine::GameObject* shown = panel()) shown->setActive(false);
 }
 

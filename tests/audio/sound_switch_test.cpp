@@ -72,3 +72,13 @@ TEST(VibrationSwitch, FollowsItsIndicatorAndStaysAcrossARestart) {
   EXPECT_EQ(Prefs::getInt("Vabmute"), 0);
   EXPECT_FALSE(shownSelf(game, kVibrationOff));
 }
+
+TEST(SoundFocus, SoundHoldsWhileTheWindowIsInTheBackground) {
+  PlaySession game;
+  engine::Audio& audio = *engine::Audio::current();
+  EXPECT_FALSE(audio.paused());
+  game.harness().app().setFocus(false);
+  EXPECT_TRUE(audio.paused());
+  game.harness().app().setFocus(true);
+  EXPECT_FALSE(audio.paused());
+}

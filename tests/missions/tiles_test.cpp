@@ -67,3 +67,44 @@ TEST(MissionList, AClaimedTileOffersNoSecondClaim) {
   game.harness().frames(1);
   EXPECT_FALSE(Mission::AdwatchDone) << "the completed mark lies over the claim button";
 }
+
+TEST(MissionList, TheCurrentTaskShowsHowFarItHasCome) {
+  struct Case {
+    int event;
+    std::function<void()> progress;
+    std::string row;  // tile and task
+    std::string shows;
+  };
+  const std::vector<Case> cases = {
+      {1, [] { Prefs::setInt("Stage", 2); }, "Mission1/Task1", "2/4"},
+      {3, [] { Mission::KnifeContinuity = 3; }, "Mission2/Task1", "3/4"},
+      {4, [] { Prefs::setInt("AIM", 1); }, "Mission2/Task2", "1/3"},
+      {6, [] { Prefs::setInt("Ball", 37); }, "Mission3/Task1", "37/50"},
+      {7, [] { Prefs::setInt("WAR", 2); }, "Mission3/Task2", "2/3"},
+      {8, [] { Prefs::setInt("WOW", 0); }, "Mission3/Task3", "0/3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("event " + std::to_string(c.event));
+    PlaySession game;
+    Prefs::setInt("Event", c.event);
+    c.progress();
+    pressAt(game, kMissionsButton);
+    const std::string progress = std::string(kMissionList) + "/Card/" + c.row + "/Progress";
+    ASSERT_TRUE(isShown(game, progress));
+    EXPECT_EQ(textOf(game, progress), c.shows);
+    int shownProgress = 0;
+    game.scene().forEachObject([&](engine::GameObject& object) { shownProgress += object.name == "Progress"; });
+    EXPECT_EQ(shownProgress, 1) << "only the current task counts";
+  }
+}
+
+TEST(MissionList, ProgressFollowsPlayWhileTheListIsOpen) {
+  PlaySession game;
+  Prefs::setInt("Event", 6);
+  pressAt(game, kMissionsButton);
+  const std::string progress = std::string(kMissionList) + "/Card/Mission3/Task1/Progress";
+  EXPECT_EQ(textOf(game, progress), "0/50");
+  Prefs::setInt("Ball", 12);
+  game.harness().frames(1);
+  EXPECT_EQ(textOf(game, progress), "12/50");
+}

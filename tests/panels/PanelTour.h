@@ -120,6 +120,7 @@ inline const std::vector<Panel>& panelTour() {
       {"loading", [](PlaySession& game) { firstLoad(game); }},
       {"home", [](PlaySession& game) { waitForLoading(game); }},
       {"play", [](PlaySession& game) { play(game); }},
+      {"pause", [](PlaySession& game) { play(game); pressInTurn(game, {"Hud/PauseButton"}); }},
       {"perfect", [](PlaySession& game) { play(game); game.manager().GreatPanel->setActive(true); }},
       {"continue", [](PlaySession& game) { failWith(game, 1250); game.harness().seconds(0.3f); }},
       {"gameover", [](PlaySession& game) { gameOver(game, 12, 0); }},

@@ -319,3 +319,29 @@ TEST(StageSelect, TheCloseControlsLeaveForThePanelBelow) {
   EXPECT_FALSE(shown(game, kPages));
   EXPECT_TRUE(shown(game, "Canvas/MenuPanel"));
 }
+
+TEST(StageSelect, ALockedStageShowsItsLockAndShakesWhenPressedWhileItsButtonStaysDisabled) {
+  struct Case {
+    bool onGrid;
+    std::string button;
+  };
+  PlaySession game;
+  waitOutTheLoadingScreen(game);
+  Prefs::setInt("Stage", 3);
+  for (const Case& c : {Case{true, gridButton(5)}, Case{false, pageButton(5)}}) {
+    SCOPED_TRACE(c.button);
+    c.onGrid ? openGrid(game) : openPages(game);
+    EXPECT_FALSE(shown(game, (c.onGrid ? gridButton(3) : pageButton(3)) + "/Lock")) << "an open stage has no lock";
+    GameObject& tile = at(game, c.button);
+    ASSERT_TRUE(shown(game, c.button + "/Lock"));
+    press(game, c.button + "/Lock");
+    game.harness().seconds(0.08f);
+    EXPECT_NE(tile.transform.localPosition.x, 0.0f) << "the tile shakes";
+    game.harness().seconds(0.5f);
+    EXPECT_EQ(tile.transform.localPosition.x, 0.0f) << "and comes to rest where it was";
+    EXPECT_FALSE(pressable(tile));
+    EXPECT_FALSE(calculation::Playing) << "a locked stage still cannot be played";
+    EXPECT_TRUE(shown(game, c.onGrid ? kGrid : kPages));
+    at(game, c.onGrid ? kGrid : kPages).setActive(false);
+  }
+}

@@ -96,3 +96,15 @@ TEST_F(Share, WhenTheFocusNeverLeavesTheShareEndsInTheNextFrame) {
   game.manager().ShareText();
   EXPECT_EQ(android::calls().size(), 22u);
 }
+
+TEST_F(Share, OnADesktopItSaysTheTextIsOnTheClipboard) {
+  const std::string notice = "Canvas/MenuPanel/Copied";
+  PlaySession game;
+  ASSERT_TRUE(android::usesDesktopStandIns());
+  pressAt(game, kShare);
+  ASSERT_TRUE(game.object(notice)->activeSelf());
+  EXPECT_EQ(textOf(game, notice + "/Caption"), "Copied to the clipboard");
+  EXPECT_EQ(engine::Platform::clipboard(), shareText());
+  game.harness().seconds(2.0f);
+  EXPECT_FALSE(game.object(notice)->activeSelf());
+}

@@ -184,3 +184,24 @@ TEST(KnifeShop, TheBackKeyClosesAndReopensTheShop) {
     EXPECT_FALSE(shown(game, "Canvas/QuitPanel")) << "the shop takes the back key over";
   }
 }
+
+TEST(KnifeShop, AKnifeBeyondTheBalanceSaysNotEnoughApplesForAMomentAndChangesNothing) {
+  const std::string notice = std::string(kShop) + "/NotEnoughApples";
+  for (int surplus : {-1, 0}) {
+    SCOPED_TRACE(surplus);
+    PlaySession game;
+    const LockedTile lock = lockedTiles(game).front();
+    Prefs::setInt("Apple", lock.price + surplus);
+    openShop(game);
+    pressAt(game, lock.overlay);
+    EXPECT_EQ(shown(game, notice), surplus < 0);
+    EXPECT_EQ(shown(game, kBuyControl), surplus >= 0);
+    EXPECT_EQ(Prefs::getInt("Apple"), lock.price + surplus);
+    EXPECT_FALSE(Prefs::hasKey(lock.key));
+    if (surplus < 0) {
+      EXPECT_EQ(textOf(game, notice + "/Caption"), "Not enough apples");
+    }
+    game.harness().seconds(2.0f);
+    EXPECT_FALSE(shown(game, notice)) << "the notice goes by itself";
+  }
+}

@@ -137,3 +137,49 @@ TEST_F(UpdateOffer, TheAutoplayBotClosesItAndPlays) {
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_TRUE(engine::Platform::records().links.empty()) << "the bot declines the offer";
 }
+
+namespace {
+
+const std::string kPause = "Canvas/Pause/PausePanel";
+const std::string kResume = kPause + "/Card/Resume";
+bool pauseShown(PlaySession& game) { return game.object(kPause)->activeSelf(); }
+
+}  // namespace
+
+TEST_F(UpdateOffer, OverThePauseEachHoldsGameTimeUntilItIsAnswered) {
+  // The offer comes first, then the window loses the focus during play.
+  {
+    std::unique_ptr<PlaySession> game = offered();
+    game->play();  // under the offer, as a player's earlier press would have started it
+    game->harness().app().setFocus(false);
+    game->harness().frames(1);
+    ASSERT_TRUE(pauseShown(*game));
+    game->harness().app().setFocus(true);
+    pressAt(*game, kBackButton);
+    EXPECT_FALSE(offerShown(*game));
+    EXPECT_TRUE(pauseShown(*game));
+    EXPECT_EQ(timeScale(), 0.0f) << "the pause still holds it";
+    pressAt(*game, kResume);
+    EXPECT_EQ(timeScale(), 1.0f);
+  }
+  // The pause comes first (the focus lost just after a phase began) and the offer lands on it.
+  server_.serve("Update_Available.json", "", "503 Service Unavailable");
+  useHost(server_.origin());
+  PlaySession game;
+  ASSERT_TRUE(settle(game));
+  game.harness().seconds(3.2f);
+  game.play();
+  server_.serveUpdate(R"({"APK_Link": "https://example.com/app", "version": 1.1})");
+  throwWholePhase(game);
+  game.harness().seconds(1.25f);  // the next phase loads and asks again
+  game.harness().app().setFocus(false);
+  game.harness().frames(1);
+  ASSERT_TRUE(pauseShown(game));
+  ASSERT_TRUE(framesUntil(game, [&] { return offerShown(game); }));
+  pressAt(game, kBackButton);
+  EXPECT_TRUE(pauseShown(game));
+  EXPECT_EQ(timeScale(), 0.0f);
+  game.harness().app().setFocus(true);
+  pressAt(game, kResume);
+  EXPECT_EQ(timeScale(), 1.0f);
+}

@@ -36,6 +36,8 @@ void onStopSignal(int) { stopSignalled = true; }
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 // A long stall (a dragged window, a debugger) must not make physics run for seconds at once.
 constexpr int kMaxPhysicsStepsPerFrame = 16;
+// The frame that loads a scene, then the one that starts it.
+constexpr int kFramesBeforeDrawing = 2;
 
 }  // namespace
 
@@ -108,6 +110,7 @@ bool Application::openPreferences(StartFailure& failure) {
 void Application::setFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  if (audio_) audio_->setPaused(!focused);
   scene_->dispatchFocus(focused);
 }
 
@@ -150,8 +153,17 @@ void Application::frame(float seconds) {
   scene_->flushDestroyed();
   scene_->loadIfRequested();
 
-  // 7. Drawing: the world, the overlay, then the frame goes to the screen.
-  if (window_) {
+  // 7. Drawing: the world, the overlay, then the frame goes to the screen. The frame of a load
+  // and the next one, which runs the start hooks, are not drawn: the delayed calls of 0 s those
+  // hooks make have run by the frame after.
+  if (scene_->loadCount() != loadSeen_) {
+    loadSeen_ = scene_->loadCount();
+    framesOfLoad_ = 0;
+  } else {
+    ++framesOfLoad_;
+  }
+  drewThisFrame_ = framesOfLoad_ >= kFramesBeforeDrawing;
+  if (window_ && drewThisFrame_) {
     renderer_->draw(*scene_);
     window_->present();
   }

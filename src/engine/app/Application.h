@@ -45,6 +45,11 @@ class Application {
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
   void setFocus(bool focused);
+  // Whether the frame just run was drawn (with a window) or would have been. A scene is first
+  // drawn in the frame after the one its start hooks ran in, so what those hooks show for no
+  // time (a later load's loading screen) never reaches the screen; until then the screen keeps
+  // the last frame of the scene before.
+  bool drewThisFrame() const { return drewThisFrame_; }
 
   Scene& scene() { return *scene_; }
   const Options& options() const { return options_; }
@@ -74,6 +79,9 @@ class Application {
   double physicsClock_ = 0.0;
   bool quitRequested_ = false;
   bool focused_ = true;
+  int loadSeen_ = 0;        // the scene load the frames below count from
+  int framesOfLoad_ = 0;    // frames run since that load, the frame of the load itself being 0
+  bool drewThisFrame_ = false;
   Application* previous_ = nullptr;
 };
 

@@ -55,6 +55,11 @@ void Audio::stop(VoiceId voice) {
   if (backend_) backend_->stop(voice);
 }
 
+void Audio::setPaused(bool paused) {
+  paused_ = paused;
+  if (backend_) backend_->setPaused(paused);
+}
+
 bool Audio::isPlaying(VoiceId voice) const { return backend_ && backend_->isPlaying(voice); }
 
 }  // namespace engine

@@ -34,12 +34,16 @@ class Audio {
   VoiceId play(std::string_view clipName, float volume);
   void stop(VoiceId voice);
   bool isPlaying(VoiceId voice) const;
+  // While the window is in the background every sound holds still, and goes on when it is back.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
 
  private:
   ClipLibrary clips_;
   std::unique_ptr<AudioBackend> backend_;  // null in a silent run
   RecordingBackend* recorder_ = nullptr;   // the back end, when it records
   Audio* previous_;
+  bool paused_ = false;
 };
 
 }  // namespace engine

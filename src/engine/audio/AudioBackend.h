@@ -19,6 +19,8 @@ class AudioBackend {
   virtual VoiceId play(const std::string& name, const std::shared_ptr<const Clip>& clip, float volume) = 0;
   virtual void stop(VoiceId voice) = 0;
   virtual bool isPlaying(VoiceId voice) const = 0;
+  // Holds every voice where it is, and lets them go on; plays started meanwhile wait too.
+  virtual void setPaused(bool paused) = 0;
 };
 
 }  // namespace engine

@@ -27,4 +27,10 @@ std::shared_ptr<const Clip> ClipLibrary::find(std::string_view name) const {
   return entry == entries_.end() ? nullptr : entry->second.clip;
 }
 
+std::vector<std::string> ClipLibrary::names() const {
+  std::vector<std::string> all;
+  for (const auto& [name, entry] : entries_) all.push_back(name);
+  return all;
+}
+
 }  // namespace engine

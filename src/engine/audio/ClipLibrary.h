@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/Clip.h"
 #include "engine/audio/Recipe.h"
@@ -20,6 +21,7 @@ class ClipLibrary {
   bool add(const std::string& name, const Recipe& recipe);
   // Null when no clip has that name.
   std::shared_ptr<const Clip> find(std::string_view name) const;
+  std::vector<std::string> names() const;
 
  private:
   struct Entry {

@@ -18,6 +18,30 @@ constexpr int kMostChannels = 256;
 // About 12 ms at 44.1 kHz: short enough that a throw's sound lands with the tap.
 constexpr int kBufferFrames = 512;
 
+std::string sampleFormat(SDL_AudioFormat format) {
+  std::string bits = std::to_string(SDL_AUDIO_BITSIZE(format)) + "-bit ";
+  if (SDL_AUDIO_ISFLOAT(format)) return bits + "float";
+  return bits + (SDL_AUDIO_ISSIGNED(format) ? "signed" : "unsigned");
+}
+
+// For --verbose: which device the sound goes to, and in what form.
+void describeDevice() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return;
+  std::string device = "the default device";
+  char* name = nullptr;
+  SDL_AudioSpec spec;
+  if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name) {
+    device = std::string("\"") + name + "\"";
+    SDL_free(name);
+  }
+  const char* driver = SDL_GetCurrentAudioDriver();
+  Log::debug("sound: " + device + " of the " + (driver ? driver : "unknown") + " audio driver, " +
+             std::to_string(rate) + " Hz, " + sampleFormat(format) + ", " + std::to_string(channels) +
+             " channels, " + std::to_string(kBufferFrames) + "-frame buffer");
+}
+
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::open(std::string& error) {
@@ -30,6 +54,7 @@ std::unique_ptr<MixerBackend> MixerBackend::open(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  describeDevice();
   return std::unique_ptr<MixerBackend>(new MixerBackend());
 }
 
@@ -82,8 +107,17 @@ VoiceId MixerBackend::play(const std::string& name, const std::shared_ptr<const 
     Log::error("sound: \"" + name + "\" could not be played (" + Mix_GetError() + ")");
     return kNoVoice;
   }
+  if (paused_) Mix_Pause(channel);
   channelVoices_[static_cast<size_t>(channel)] = ++lastVoice_;
   return lastVoice_;
+}
+
+void MixerBackend::setPaused(bool paused) {
+  paused_ = paused;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 void MixerBackend::stop(VoiceId voice) {

@@ -23,6 +23,7 @@ class MixerBackend : public AudioBackend {
   VoiceId play(const std::string& name, const std::shared_ptr<const Clip>& clip, float volume) override;
   void stop(VoiceId voice) override;
   bool isPlaying(VoiceId voice) const override;
+  void setPaused(bool paused) override;
 
  private:
   MixerBackend();
@@ -36,6 +37,7 @@ class MixerBackend : public AudioBackend {
   std::map<std::string, Loaded, std::less<>> chunks_;
   std::vector<VoiceId> channelVoices_;  // the voice last started on each channel
   VoiceId lastVoice_ = kNoVoice;
+  bool paused_ = false;
 };
 
 }  // namespace engine

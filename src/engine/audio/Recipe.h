@@ -3,7 +3,10 @@
 // and place in the clip, mixed and optionally softened by a low-pass. Game code writes these;
 // the synthesizer turns them into samples when they are registered.
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "engine/audio/Mastering.h"
 
 namespace engine {
 
@@ -57,6 +60,8 @@ struct Recipe {
   std::vector<Layer> layers;
   float lowPassHz = 0.0f;  // 0 leaves the mix unfiltered
   std::uint32_t seed = 1;  // for the noise layers: the same seed gives the same clip
+  // The finishing step; without it a mix louder than full scale is only scaled down to fit.
+  std::optional<Mastering> mastering = std::nullopt;
   bool operator==(const Recipe&) const = default;
 };
 

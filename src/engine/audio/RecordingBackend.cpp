@@ -10,7 +10,7 @@ constexpr size_t kKeptPlays = 10000;
 
 VoiceId RecordingBackend::play(const std::string& name, const std::shared_ptr<const Clip>& clip, float volume) {
   if (plays_.size() == kKeptPlays) return kNoVoice;
-  plays_.push_back({name, Time::time(), volume});
+  plays_.push_back({name, Time::time(), volume, clip});
   endsAt_.push_back(Time::unscaledTime() + clip->seconds());
   return plays_.size();
 }

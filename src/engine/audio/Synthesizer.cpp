@@ -1,5 +1,7 @@
 #include "engine/audio/Synthesizer.h"
 
+#include "engine/audio/Mastering.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +40,12 @@ std::string recipeProblem(const Recipe& recipe) {
   if (!(recipe.seconds > 0.0f && recipe.seconds <= kMaxSeconds)) return "its length must be above 0 and at most 10 s";
   if (recipe.layers.empty()) return "it has no layers";
   if (recipe.lowPassHz != 0.0f && !audibleHz(recipe.lowPassHz)) return "its low-pass is outside 0 to 22050 Hz";
+  if (const std::optional<Mastering>& mastering = recipe.mastering) {
+    if (!(std::isfinite(mastering->loudnessDb) && mastering->ceilingDb <= 0.0f &&
+          mastering->loudnessDb < mastering->ceilingDb))
+      return "its mastering must aim below its ceiling, and the ceiling at or below full scale";
+    if (!finiteAtLeastZero(mastering->fadeSeconds)) return "its mastering has a negative fade";
+  }
   for (size_t i = 0; i < recipe.layers.size(); ++i) {
     std::string problem = layerProblem(recipe.layers[i], recipe.seconds);
     if (!problem.empty()) return "layer " + std::to_string(i + 1) + " " + problem;
@@ -153,6 +161,10 @@ std::optional<Clip> synthesize(const Recipe& recipe, std::string& problem) {
   Clip clip;
   clip.samples.assign(static_cast<size_t>(std::lround(recipe.seconds * kRate)), 0.0f);
   for (size_t i = 0; i < recipe.layers.size(); ++i) addLayer(recipe.layers[i], i, recipe, clip.samples);
+  if (recipe.mastering) {
+    master(clip, *recipe.mastering);
+    return clip;
+  }
   // Loud mixes are scaled down as a whole: clipping them would crackle.
   if (float peak = clip.peak(); peak > 1.0f)
     for (float& sample : clip.samples) sample /= peak;

@@ -1,14 +1,25 @@
 #pragma once
-// Measurements of synthesized samples that say what a listener would hear: how loud a stretch
-// is, how high it sounds, how harsh it is.
+// Synthesized samples for tests, and measurements that say what a listener would hear: how loud
+// a stretch is, how high it sounds, how harsh it is.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/audio/Clip.h"
+#include "engine/audio/Synthesizer.h"
 
 namespace audio_test {
+
+// The recipe's clip; a recipe that cannot be made fails the test and gives an empty clip.
+inline engine::Clip make(const engine::Recipe& recipe) {
+  std::string problem;
+  std::optional<engine::Clip> clip = engine::synthesize(recipe, problem);
+  EXPECT_TRUE(clip) << problem;
+  return clip ? *clip : engine::Clip{};
+}
 
 inline std::size_t sampleAt(float seconds) {
   return static_cast<std::size_t>(std::lround(seconds * engine::Clip::kSampleRate));

@@ -118,3 +118,27 @@ TEST_F(DeviceTest, WithoutADeviceTheRunIsSilentAfterOneWarning) {
       },
       ::testing::ExitedWithCode(0), "Warning: sound is off: no audio driver is available");
 }
+
+TEST_F(DeviceTest, VerboseRunsNameTheDeviceAndTheFormatItOpenedWith) {
+  Log::setVerbose(true);
+  Audio audio(Audio::Output::Device);
+  Log::setVerbose(false);
+  ASSERT_EQ(Log::count(Log::Level::Debug, "sound: "), 1);
+  const std::string line = Log::lines().back().text;
+  for (const char* part : {"dummy audio driver", "44100 Hz", "-bit", "2 channels", "512-frame buffer"})
+    EXPECT_NE(line.find(part), std::string::npos) << part << " in: " << line;
+}
+
+TEST_F(DeviceTest, PausingHoldsEveryVoiceAndThoseStartedMeanwhile) {
+  Audio audio(Audio::Output::Device);
+  ASSERT_TRUE(audio.clips().add("Hit", kLong));
+  const VoiceId before = audio.play("Hit", 1.0f);
+  audio.setPaused(true);
+  const VoiceId during = audio.play("Hit", 1.0f);
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  EXPECT_TRUE(audio.isPlaying(before)) << "a held voice goes on later";
+  EXPECT_TRUE(audio.isPlaying(during));
+  audio.setPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+}

@@ -9,13 +9,6 @@ using namespace audio_test;
 
 namespace {
 
-Clip make(const Recipe& recipe) {
-  std::string problem;
-  std::optional<Clip> clip = synthesize(recipe, problem);
-  EXPECT_TRUE(clip) << problem;
-  return clip ? *clip : Clip{};
-}
-
 Recipe single(Layer layer, float seconds) { return Recipe{.seconds = seconds, .layers = {layer}}; }
 
 struct NamedRecipe {
@@ -162,6 +155,9 @@ TEST(Synthesizer, RecipesThatCannotBeMadeSayWhy) {
       {{.seconds = 0.2f, .layers = {negativeSustain}}, "sustain"},
       {{.seconds = 0.2f, .layers = {fine.withEnvelope({.attack = -1.0f})}}, "envelope time"},
       {{.seconds = 0.2f, .layers = {fine}, .lowPassHz = -5.0f}, "low-pass"},
+      {{.seconds = 0.2f, .layers = {fine}, .mastering = Mastering{.loudnessDb = -1, .ceilingDb = -3}}, "below its ceiling"},
+      {{.seconds = 0.2f, .layers = {fine}, .mastering = Mastering{.loudnessDb = -10, .ceilingDb = 2}}, "full scale"},
+      {{.seconds = 0.2f, .layers = {fine}, .mastering = Mastering{.fadeSeconds = -1}}, "negative fade"},
   };
   for (const Case& bad : cases) {
     std::string problem;

@@ -63,6 +63,8 @@ constexpr const char* kNoMethod = "the class has no such method here";
 
 }  // namespace
 
+bool usesDesktopStandIns() { return true; }
+
 std::string AndroidObject::label() const { return className_ + "#" + std::to_string(number_); }
 
 void AndroidObject::call(std::string_view method, const std::vector<Argument>& arguments) {

@@ -13,6 +13,10 @@
 
 namespace engine::android {
 
+// Whether the classes are played by the desktop stand-ins, under which a share goes to the
+// clipboard and a new mail instead of a share sheet. Always so in this build.
+bool usesDesktopStandIns();
+
 class AndroidObject;
 using ObjectRef = std::shared_ptr<AndroidObject>;
 using Argument = std::variant<std::string, ObjectRef>;

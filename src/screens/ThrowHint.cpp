@@ -1,0 +1,24 @@
+#include "screens/ThrowHint.h"
+
+#include "engine/prefs/Prefs.h"
+#include "gameplay/Keys.h"
+#include "gameplay/Knife.h"
+#include "gameplay/TargetRotation.h"
+#include "gameplay/calculation.h"
+
+bool ThrowHint::freshFirstPhase() const {
+  return engine::Prefs::getInt(Keys::Stage) == 1 && calculation::Stage == 1 && calculation::Phase == 0;
+}
+
+void ThrowHint::update() {
+  if (gameObject().childCount() == 0) return;
+  const Movement* holder = Movement::Instance.get();
+  const engine::GameObject* ready = holder ? holder->Knife.get() : nullptr;
+  const Knife* knife = ready ? ready->getComponent<Knife>() : nullptr;
+  // The first knife in flight, or any knife after it.
+  if ((knife && knife->AddForce) || calculation::TatalKnifeByPhase > 1) thrown_ = true;
+  // The target registers itself when play of the phase starts.
+  const bool shown = TargetRotation::Instance && !thrown_ && freshFirstPhase();
+  engine::GameObject& hint = gameObject().child(0);
+  if (hint.activeSelf() != shown) hint.setActive(shown);
+}
