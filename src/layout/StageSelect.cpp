@@ -62,7 +62,7 @@ GameObject& fullScreenPanel(GameObject& canvas, const std::string& name, const s
 // which takes the press and shakes the button. Added after the children the stage select reads.
 struct LockLook {
   float size;
-  Vec2 anchor, position;  // of the lock icon, clear of the stage's number
+  Vec2 anchor, position;  // of the lock icon
   float cornerRadius;     // the button's
 };
 
@@ -122,7 +122,10 @@ void pageButton(GameObject& page, int slot, const Ref<Level_Panel>& handler) {
   for (size_t star = 0; star < stars.childCount(); ++star) stars.child(star).setActive(false);
   widgets::label(element, "Label", std::to_string(slot + 1), 104, ui::kTop, {250, 150}, {0, 22});
   // A locked stage has no stars to win yet: its lock sits where they would be.
-  addLock(element, {84, ui::kBottom, {0, -14}, 48}).hiddenWhileLocked.emplace_back(*element.find("StarSlots"));
+  // A locked stage shows its lock alone: no number under the shade, no empty stars.
+  StageLock& lock = addLock(element, {96, ui::kCentre, {0, 0}, 48});
+  lock.hiddenWhileLocked.emplace_back(*element.find("StarSlots"));
+  lock.hiddenWhileLocked.emplace_back(*element.find("Label"));
 }
 
 GameObject& buildStagePages(GameObject& canvas) {
@@ -179,7 +182,7 @@ GameObject& buildStageGrid(GameObject& canvas) {
     };
     element.child(0).getComponent<ui::Text>()->setColour(palette::kPurple);
     element.addComponent<Animator>().add(highlight);
-    addLock(element, {52, ui::kTopRight, {-6, 6}, 36});
+    addLock(element, {64, ui::kCentre, {0, 0}, 36}).hiddenWhileLocked.emplace_back(element.child(0));
     byStage.emplace_back(element);
   }
   grid.Stages.assign(byStage.rbegin(), byStage.rend());

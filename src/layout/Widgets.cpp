@@ -47,6 +47,7 @@ void confirmation(GameObject& card, std::function<void()> yes, std::function<voi
   GameObject& yesAnswer = ui::create(card, "Yes");
   ui::place(yesAnswer, ui::kBottomRight, kAnswer, {-kFromSide, -fromBottom});
   localised(ui::addButton(yesAnswer, "Yes", palette::kGreen)).onClick = std::move(yes);
+}
 
 ui::Button& cardButton(GameObject& card, std::string name, std::string caption, Colour colour, float fromBottom) {
   GameObject& element = ui::create(card, std::move(name));
