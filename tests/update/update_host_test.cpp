@@ -44,6 +44,11 @@ const std::vector<Host>& hosts() {
       {"https://exa mple.com", "", "spaces or control characters"},
       {"https://example.com\n", "", "spaces or control characters"},
       {"", "", "empty"},
+      // The parser decodes %XX in a host: the host read would not be the one written.
+      {"https://a%25b.example.com", "", "percent sign"},
+      {"https://ex%41mple.com", "", "percent sign"},
+      {"https://[fe80::1%25eth0]:8443", "", "percent sign"},
+      {"https://bücher.example", "", "letters, digits"},
   };
   return table;
 }
