@@ -12,7 +12,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/AssetsFolder.h"
 #include "services/SettingsMembers.h"
 
 namespace fs = std::filesystem;
@@ -129,7 +128,7 @@ void loadRunSettings() {
     if (app->options().settingsFile) explicitFile = *app->options().settingsFile;
   }
   Settings& settings = runSettings();
-  settings = loadSettings(engine::assetsFolder() / "settings.json", userFile, explicitFile);
+  settings = loadSettings(engine::Platform::assetsFolder() / "settings.json", userFile, explicitFile);
   // Without the defaults file there is no identifier to give; the platform keeps its own.
   if (!settings.packageId.empty()) engine::Platform::setPackageId(settings.packageId);
 }

@@ -23,7 +23,14 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
+std::string builtProgram() { return TARVELO_PROGRAM; }
+
 ProgramResult runProgram(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+  return runProgramFile(builtProgram(), arguments, environment);
+}
+
+ProgramResult runProgramFile(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::map<std::string, std::string>& environment) {
   TempFolder folder;
   std::string outPath = folder.file("out"), errPath = folder.file("err");
   pid_t child = fork();
@@ -40,8 +47,8 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const std::m
     dup2(out, 1);
     dup2(err, 2);
     std::vector<char*> argv;
-    std::string program = TARVELO_PROGRAM;
-    argv.push_back(program.data());
+    std::string name = program;
+    argv.push_back(name.data());
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies) argv.push_back(argument.data());
     argv.push_back(nullptr);
