@@ -12,8 +12,8 @@ constexpr int kMinimumHeight = 320;
 constexpr Uint64 kPacedFramesPerSecond = 60;
 
 bool startVideo(WindowKind kind, const WindowLook& look, std::string& error) {
-  // The X11 and Wayland back ends read the window class when video starts; a class the player
-  // set in the environment stays.
+  // SDL reads the window class (X11's WM_CLASS) from the environment as video starts; a class
+  // the player set there stays.
   if (!look.className.empty()) SDL_setenv("SDL_VIDEO_X11_WMCLASS", look.className.c_str(), 0);
   if (!look.title.empty()) SDL_SetHint(SDL_HINT_APP_NAME, look.title.c_str());
   if (kind == WindowKind::Offscreen) {
