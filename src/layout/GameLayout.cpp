@@ -1,5 +1,6 @@
 #include "layout/GameLayout.h"
 
+#include "BuildInfo.h"
 #include "audio/soundManager.h"
 #include "autoplay/AutoPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -92,6 +93,8 @@ engine::Game gameDefinition() {
   engine::Game game;
   game.layout = buildScene;
   game.resetRunState = resetRunState;
+  game.assets = {"tarvelo", "TARVELO_ASSETS", {"settings.json", "sprites/Logo.svg"}};
+  game.window = {"Tarvelo", TARVELO_APP_ID, "Logo"};
   return game;
 }
 

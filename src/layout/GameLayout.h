@@ -1,6 +1,6 @@
 #pragma once
-// The game as the engine sees it: the layout of its one scene and the reset of its
-// process-wide state at the start of a run.
+// The game as the engine sees it: the layout of its one scene, the reset of its process-wide
+// state at the start of a run, where its assets are installed and how its window shows.
 #include "engine/app/Application.h"
 
 namespace tarvelo {

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/AssetsFolder.h"
 #include "services/JsonText.h"
 #include "services/SettingsMembers.h"
 
@@ -141,7 +140,7 @@ void loadRunSettings() {
     if (app->options().settingsFile) explicitFile = *app->options().settingsFile;
   }
   Settings& settings = runSettings();
-  settings = loadSettings(engine::assetsFolder() / "settings.json", userFile, explicitFile);
+  settings = loadSettings(engine::Platform::assetsFolder() / "settings.json", userFile, explicitFile);
   // Without the defaults file there is no identifier to give; the platform keeps its own.
   if (!settings.packageId.empty()) engine::Platform::setPackageId(settings.packageId);
 }

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "engine/render/AssetsFolder.h"
+#include "support/ShippedAssets.h"
 #include "engine/render/CanvasViewport.h"
 #include "engine/render/SvgSize.h"
 #include "engine/ui/Button.h"
@@ -67,7 +67,7 @@ std::optional<Vec2> spriteSize(const std::string& sprite) {
   static std::map<std::string, std::optional<Vec2>> sizes;
   auto known = sizes.find(sprite);
   if (known != sizes.end()) return known->second;
-  std::ifstream file(engine::assetsFolder() / "sprites" / (sprite + ".svg"));
+  std::ifstream file(testing_support::shippedAssets() / "sprites" / (sprite + ".svg"));
   std::stringstream document;
   document << file.rdbuf();
   return sizes[sprite] = engine::svgSize(document.str());

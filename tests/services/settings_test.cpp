@@ -6,7 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/AssetsFolder.h"
+#include "support/ShippedAssets.h"
 #include "layout/GameLayout.h"
 #include "services/Settings.h"
 #include "support/TempFolder.h"
@@ -17,7 +17,7 @@ using testing_support::TempFolder;
 
 namespace {
 
-const fs::path kDefaults = engine::assetsFolder() / "settings.json";
+const fs::path kDefaults = testing_support::shippedAssets() / "settings.json";
 
 fs::path writeFile(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
@@ -46,7 +46,7 @@ TEST_F(SettingsFiles, TheDefaultsHoldTheStorePageThePackageAndFiveGames) {
   for (size_t i = 0; i < settings.promotions.size(); ++i) {
     const Promotion& game = settings.promotions[i];
     EXPECT_EQ(game.icon, "Promo_" + std::to_string(i + 1));
-    EXPECT_TRUE(fs::is_regular_file(engine::assetsFolder() / "sprites" / (game.icon + ".svg"))) << game.icon;
+    EXPECT_TRUE(fs::is_regular_file(testing_support::shippedAssets() / "sprites" / (game.icon + ".svg"))) << game.icon;
     EXPECT_FALSE(game.title.empty());
     EXPECT_FALSE(game.description.empty());
     EXPECT_TRUE(game.link.starts_with("https://")) << game.link;
@@ -278,6 +278,7 @@ TEST(RunSettings, EveryRunLaysThePlayersFileAndThenItsOwnOverTheDefaults) {
 
 TEST(RunSettings, OutsideARunningApplicationOnlyTheDefaultsCount) {
   ASSERT_EQ(engine::Application::current(), nullptr);
+  engine::Platform::setAssetsFolder(testing_support::shippedAssets());
   TempFolder config;
   writeFile(fs::path(config.path()) / "tarvelo" / "settings.json", R"({"storeLink": "https://example.com/user"})");
   ScopedVariable configHome("XDG_CONFIG_HOME", config.path());

@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/render/AssetsFolder.h"
+#include "support/ShippedAssets.h"
 #include "engine/render/WorldCamera.h"
 
 namespace testing_support {
@@ -58,12 +58,12 @@ int Picture::distinctColours() const {
   return static_cast<int>(seen.size());
 }
 
-std::filesystem::path OffscreenRenderer::defaultSprites() { return engine::assetsFolder() / "sprites"; }
+std::filesystem::path OffscreenRenderer::defaultSprites() { return testing_support::shippedAssets() / "sprites"; }
 
 OffscreenRenderer::OffscreenRenderer(int width, int height, const std::filesystem::path& spritesFolder,
                                      engine::WorldDrawing drawing) {
   std::string error;
-  window_ = engine::Window::open(width, height, engine::WindowKind::Offscreen, error);
+  window_ = engine::Window::open(width, height, engine::WindowKind::Offscreen, {}, {}, error);
   if (!window_) throw std::runtime_error("no offscreen window: " + error);
   renderer_ = std::make_unique<engine::Renderer>(window_->renderer(), spritesFolder, drawing);
 }

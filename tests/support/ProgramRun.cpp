@@ -44,7 +44,10 @@ bool waitOrKill(pid_t child, int& status, std::optional<std::chrono::millisecond
 
 }  // namespace
 
-ProgramResult runProgram(const std::vector<std::string>& arguments, const ProgramRunOptions& options) {
+std::string builtProgram() { return TARVELO_PROGRAM; }
+
+ProgramResult runProgramFile(const std::string& program, const std::vector<std::string>& arguments,
+                             const ProgramRunOptions& options) {
   TempFolder folder;
   std::string outPath = folder.file("out"), errPath = folder.file("err");
   pid_t child = fork();
@@ -62,8 +65,8 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
     dup2(err, 2);
     if (options.unprivileged && !dropPrivileges().empty()) _exit(126);
     std::vector<char*> argv;
-    std::string program = TARVELO_PROGRAM;
-    argv.push_back(program.data());
+    std::string name = program;
+    argv.push_back(name.data());
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies) argv.push_back(argument.data());
     argv.push_back(nullptr);

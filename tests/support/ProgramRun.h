@@ -24,10 +24,26 @@ struct ProgramRunOptions {
   std::optional<std::chrono::milliseconds> killAfter;
 };
 
-ProgramResult runProgram(const std::vector<std::string>& arguments, const ProgramRunOptions& options);
+// The program built with the tests, and a run of another file (a copy of it elsewhere).
+std::string builtProgram();
+ProgramResult runProgramFile(const std::string& program, const std::vector<std::string>& arguments,
+                             const ProgramRunOptions& options);
+inline ProgramResult runProgramFile(const std::string& program, const std::vector<std::string>& arguments,
+                                    const std::map<std::string, std::string>& environment = {}) {
+  return runProgramFile(program, arguments, ProgramRunOptions{environment, false, std::nullopt});
+}
+
+inline ProgramResult runProgram(const std::vector<std::string>& arguments, const ProgramRunOptions& options) {
+  return runProgramFile(builtProgram(), arguments, options);
+}
 inline ProgramResult runProgram(const std::vector<std::string>& arguments,
                                 const std::map<std::string, std::string>& environment = {}) {
   return runProgram(arguments, ProgramRunOptions{environment, false, std::nullopt});
 }
+
+// The program built with the tests, and a run of another file (a copy of it elsewhere).
+std::string builtProgram();
+ProgramResult runProgramFile(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::map<std::string, std::string>& environment = {});
 
 }  // namespace testing_support

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/AssetsFolder.h"
+#include "support/ShippedAssets.h"
 #include "services/DecimalText.h"
 #include "services/Settings.h"
 #include "services/UpdateData.h"
@@ -75,7 +75,7 @@ TEST(DecimalText, VersionsAreWrittenInTheirShortestDecimalForm) {
 TEST(UpdateSettings, TheHostIsAnHttpsOriginAndTheTimesArePlausible) {
   testing_support::TempFolder folder;
   const std::string file = folder.file("settings.json");
-  const Settings shipped = loadSettings(engine::assetsFolder() / "settings.json", std::nullopt, std::nullopt);
+  const Settings shipped = loadSettings(testing_support::shippedAssets() / "settings.json", std::nullopt, std::nullopt);
   EXPECT_EQ(shipped.updateHost, "") << "the game ships with no update host";
   EXPECT_EQ(shipped.updateConnectSeconds, 5.0f);
   EXPECT_EQ(shipped.updateTimeoutSeconds, 10.0f);
@@ -101,7 +101,7 @@ TEST(UpdateSettings, TheHostIsAnHttpsOriginAndTheTimesArePlausible) {
        }) {
     std::ofstream(file, std::ios::trunc) << c.json;
     engine::Log::clearLines();
-    const Settings settings = loadSettings(engine::assetsFolder() / "settings.json", std::nullopt, file);
+    const Settings settings = loadSettings(testing_support::shippedAssets() / "settings.json", std::nullopt, file);
     EXPECT_EQ(settings.updateHost, c.host) << c.json;
     EXPECT_EQ(settings.updateConnectSeconds, c.connect) << c.json;
     EXPECT_EQ(settings.updateTimeoutSeconds, c.total) << c.json;

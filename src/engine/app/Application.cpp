@@ -20,7 +20,6 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/AssetsFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/PointerRouting.h"
@@ -68,17 +67,19 @@ void Application::resetRunState() {
 }
 
 bool Application::start(StartFailure& failure) {
+  if (!findAssetsFolder(failure)) return false;
   resetRunState();
   if (!openPreferences(failure)) return false;
   // A headless run draws only for a screenshot, and then offscreen.
   if (!options_.headless || options_.screenshot) {
     WindowKind kind = options_.headless ? WindowKind::Offscreen : WindowKind::Display;
-    window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, failure.message);
+    const std::filesystem::path sprites = Platform::assetsFolder().empty() ? "" : Platform::assetsFolder() / "sprites";
+    window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, game_.window, sprites, failure.message);
     if (!window_) {
       failure.exitStatus = 1;
       return false;
     }
-    renderer_ = std::make_unique<Renderer>(window_->renderer(), assetsFolder() / "sprites");
+    renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
     renderer_->setOverlay(ui::drawCanvas);
   }
   physics_ = std::make_unique<PhysicsWorld>();
@@ -88,6 +89,21 @@ bool Application::start(StartFailure& failure) {
   scene_ = std::make_unique<Scene>();
   scene_->setLayout(game_.layout);
   scene_->loadNow();
+  return true;
+}
+
+bool Application::findAssetsFolder(StartFailure& failure) {
+  if (game_.assets.shareFolder.empty()) {
+    Platform::setAssetsFolder({});
+    return true;
+  }
+  FoundAssets found = findAssets(game_.assets, programFolder());
+  if (found.folder.empty()) {
+    failure = {2, found.error};
+    return false;
+  }
+  Log::debug("assets from " + found.folder.string());
+  Platform::setAssetsFolder(found.folder);
   return true;
 }
 

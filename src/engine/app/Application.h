@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/Window.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AssetsFolder.h"
 
 namespace engine {
 
@@ -15,13 +17,15 @@ class HttpClient;
 class PhysicsWorld;
 class PreferenceStore;
 class Renderer;
-class Window;
 
-// What the program gives the engine: the scene's layout, and the reset of the game's
-// process-wide state to its launch values at the start of every run.
+// What the program gives the engine: the scene's layout, the reset of the game's process-wide
+// state to its launch values at the start of every run, where its assets are and how its window
+// looks to the desktop. A game without a share folder has no assets (engine tests).
 struct Game {
   Scene::Layout layout;
   std::function<void()> resetRunState = {};
+  AssetsLookup assets = {};
+  WindowLook window = {};
 };
 
 class Application {
@@ -64,6 +68,7 @@ class Application {
 
  private:
   void resetRunState();
+  bool findAssetsFolder(StartFailure& failure);
   bool openPreferences(StartFailure& failure);
   void pollWindowEvents();
 

@@ -1,5 +1,6 @@
 #include "engine/app/Window.h"
 
+#include "engine/app/WindowIcon.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -10,7 +11,11 @@ constexpr int kMinimumWidth = 270;
 constexpr int kMinimumHeight = 480;
 constexpr Uint64 kPacedFramesPerSecond = 60;
 
-bool startVideo(WindowKind kind, std::string& error) {
+bool startVideo(WindowKind kind, const WindowLook& look, std::string& error) {
+  // SDL reads the window class (X11's WM_CLASS) from the environment as video starts; a class
+  // the player set there stays.
+  if (!look.className.empty()) SDL_setenv("SDL_VIDEO_X11_WMCLASS", look.className.c_str(), 0);
+  if (!look.title.empty()) SDL_SetHint(SDL_HINT_APP_NAME, look.title.c_str());
   if (kind == WindowKind::Offscreen) {
     // Above an SDL_VIDEODRIVER in the environment: a screenshot run never looks for a display.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -56,17 +61,22 @@ SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, std::string& error) {
-  if (!startVideo(kind, error)) return nullptr;
+std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, const WindowLook& look,
+                                     const std::filesystem::path& spritesFolder, std::string& error) {
+  if (!startVideo(kind, look, error)) return nullptr;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window =
-      SDL_CreateWindow("Tarvelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+      SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     error = std::string("the window could not be opened (") + SDL_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  if (kind == WindowKind::Display) SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  if (kind == WindowKind::Display) {
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+    if (!look.iconSprite.empty())
+      if (ui::SurfacePtr icon = windowIcon(spritesFolder / (look.iconSprite + ".svg"))) SDL_SetWindowIcon(window, icon.get());
+  }
   SDL_Renderer* renderer = createRenderer(window, kind);
   if (!renderer) {
     error = std::string("no renderer is available (") + SDL_GetError() + ")";

@@ -4,6 +4,7 @@
 // machines without any display.
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +16,20 @@ namespace engine {
 
 enum class WindowKind { Display, Offscreen };
 
+// How the desktop knows the game's window: its title, its class (the name of the game's desktop
+// entry, so that a task bar shows the entry's icon) and the sprite that is its own icon.
+struct WindowLook {
+  std::string title;
+  std::string className;
+  std::string iconSprite;
+};
+
 class Window {
  public:
   // Opens the window; returns null with `error` set when there is no display (or, offscreen,
-  // when SDL cannot draw at all).
-  static std::unique_ptr<Window> open(int width, int height, WindowKind kind, std::string& error);
+  // when SDL cannot draw at all). The icon sprite is read from `spritesFolder`.
+  static std::unique_ptr<Window> open(int width, int height, WindowKind kind, const WindowLook& look,
+                                      const std::filesystem::path& spritesFolder, std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -1,7 +1,9 @@
 #pragma once
 // What the game asks of the device it runs on: open a web link, vibrate, quit, the app's version
-// and package, the clipboard. Headless runs, and code running outside any application, record
-// links and vibrations instead of acting, so tests can read what would have happened.
+// and package, its assets folder, the clipboard. Headless runs, and code running outside any
+// application, record links and vibrations instead of acting, so tests can read what would have
+// happened.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,11 @@ const std::string& packageId();
 bool isPackageName(std::string_view id);
 // False, with one error line, unless it is a Java package name.
 bool setPackageId(std::string_view id);
+
+// The folder this run reads the game's assets from, found as the application starts (see
+// AssetsFolder.h); empty before any run has found one.
+const std::filesystem::path& assetsFolder();
+void setAssetsFolder(std::filesystem::path folder);
 
 // The system clipboard in a windowed run; in a headless run a text kept in memory.
 void setClipboard(std::string_view text);

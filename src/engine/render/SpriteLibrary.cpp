@@ -35,9 +35,10 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
     // The software renderer's world is drawn from the rasters' own pixels (see WorldPainter).
     keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  // A game without assets has no sprite folder at all; each sprite it asks for is reported.
   std::error_code failure;
-  if (!std::filesystem::is_directory(folder_, failure))
-    Log::error("there is no sprite folder " + quoted(folder_) + "; set TARVELO_ASSETS to the game's assets folder");
+  if (!folder_.empty() && !std::filesystem::is_directory(folder_, failure))
+    Log::error("there is no sprite folder " + quoted(folder_));
   currentLibrary = this;
 }
 

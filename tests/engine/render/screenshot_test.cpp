@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
+#include <stdlib.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -11,6 +12,7 @@
 #include "support/Harness.h"
 #include "support/OffscreenRenderer.h"
 #include "support/ProgramRun.h"
+#include "support/ShippedAssets.h"
 #include "support/TempFolder.h"
 
 using engine::Application;
@@ -21,13 +23,17 @@ using testing_support::TempFolder;
 
 namespace {
 
-// A layout with something to see: a round sprite in the middle of the canvas.
+// A layout with something to see: a round sprite in the middle of the canvas, from the game's
+// own sprites.
 engine::Game dotInTheMiddle() {
-  return {[](engine::Scene& scene) {
+  setenv("SCREENSHOT_TEST_ASSETS", testing_support::shippedAssets().c_str(), 1);
+  engine::Game game{[](engine::Scene& scene) {
     auto& dot = scene.create("dot").addComponent<engine::SpriteRenderer>("Circle");
     dot.size = {3, 3};
     dot.setColour(engine::Colour::rgb(255, 160, 0));
   }};
+  game.assets = {"screenshot-test", "SCREENSHOT_TEST_ASSETS", {"sprites/Circle.svg"}};
+  return game;
 }
 
 Options screenshotRun(const TempFolder& folder, const std::string& file, int width, int height) {

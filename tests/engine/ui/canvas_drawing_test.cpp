@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Layout.h"
+#include "support/ShippedAssets.h"
 
 using engine::Colour;
 using engine::GameObject;
@@ -213,7 +214,7 @@ TEST(CanvasDrawing, SpritesComeFromTheLibraryAndHeadlessRunsDrawNone) {
   window.draw(scene, kViewport);
   EXPECT_EQ(window.count(0, 0, kWindowWidth, kWindowHeight, drawn), 0) << "no sprite library: nothing";
   {
-    engine::SpriteLibrary sprites(window.renderer(), std::filesystem::path(TARVELO_SOURCE_DIR) / "assets/sprites");
+    engine::SpriteLibrary sprites(window.renderer(), testing_support::shippedAssets() / "sprites");
     window.draw(scene, kViewport);
     // A square sprite in a 600 x 300 rect keeps its proportions: 300 x 300 in the middle.
     EXPECT_GT(window.count(245, 410, 395, 550, drawn), 150 * 140 / 2);
@@ -236,7 +237,7 @@ TEST(CanvasDrawing, AbsurdSizesDrawNothingRatherThanFail) {
   ui::place(icon, ui::kTopLeft, {100, 100});
   ui::addSprite(icon, "Target_1");
   icon.transform.localScale = {nan, 1, 1};
-  engine::SpriteLibrary sprites(window.renderer(), std::filesystem::path(TARVELO_SOURCE_DIR) / "assets/sprites");
+  engine::SpriteLibrary sprites(window.renderer(), testing_support::shippedAssets() / "sprites");
   engine::Log::clearLines();
   window.draw(scene, kViewport);
   EXPECT_TRUE(near(window.at(25, 480), SoftwareCanvas::kBackground)) << "nothing in the letterbox";
