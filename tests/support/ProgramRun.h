@@ -41,9 +41,4 @@ inline ProgramResult runProgram(const std::vector<std::string>& arguments,
   return runProgram(arguments, ProgramRunOptions{environment, false, std::nullopt});
 }
 
-// The program built with the tests, and a run of another file (a copy of it elsewhere).
-std::string builtProgram();
-ProgramResult runProgramFile(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::map<std::string, std::string>& environment = {});
-
 }  // namespace testing_support
