@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 
 using engine::Prefs;
 

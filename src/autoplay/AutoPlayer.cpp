@@ -12,8 +12,8 @@
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/calculation.h"
-#include "layout/PlayFieldGeometry.h"
+#include "gameplay/state/calculation.h"
+#include "gameplay/PlayFieldGeometry.h"
 #include "missions/Mission.h"
 #include "screens/WinPanel.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "gameplay/Knife.h"
-#include "layout/PlayFieldGeometry.h"
+#include "gameplay/PlayFieldGeometry.h"
 
 namespace autoplay {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 
 namespace {
 constexpr int kVibrationMilliseconds = 50;

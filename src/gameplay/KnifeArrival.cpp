@@ -5,12 +5,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/Hit_LastFX.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 #include "missions/Mission.h"
 
 namespace {

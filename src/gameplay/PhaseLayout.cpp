@@ -6,12 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "gameplay/Keys.h"
-#include "gameplay/LetterEvents.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/LetterEvents.h"
 #include "gameplay/Manager.h"
 #include "gameplay/StageTable.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 
 using engine::Prefs;
 

@@ -12,7 +12,7 @@
 
 using namespace engine;
 
-namespace screens {
+namespace layout {
 
 void buildShareButton(UIManager& controller) {
   if (!controller.MenuPanel) {
@@ -35,4 +35,4 @@ void buildShareButton(UIManager& controller) {
 
 void buildAdHooks(Scene& scene) { scene.create("AdManager").addComponent<AdManager>(); }
 
-}  // namespace screens
+}  // namespace layout

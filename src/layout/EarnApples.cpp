@@ -78,7 +78,7 @@ void addGiftButton(GameObject& menu, GameObject& panel) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 void buildEarnApples(GameObject& canvas, UIManager& controller) {
   GameObject& card = outcome::card(canvas, "EarnPanel", "Free apples", palette::kYellow, kCard);
@@ -107,4 +107,4 @@ void buildEarnApples(GameObject& canvas, UIManager& controller) {
     Log::warning("earn-apples panel: the home menu is not built yet, so it has no Gift control");
 }
 
-}  // namespace screens
+}  // namespace layout

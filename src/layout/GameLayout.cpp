@@ -42,48 +42,48 @@ void addAutoPlayer(Scene& scene) {
 }
 
 void buildScene(Scene& scene) {
-  soundManager& sounds = screens::buildSounds(scene);
+  soundManager& sounds = layout::buildSounds(scene);
   scene.create("SceneReloader").addComponent<ScencManager>();
   PlayField play = buildPlayField(scene);
   UIManager& controller = buildScreenController(scene, play);
 
   GameObject& canvas = ui::createCanvas(scene);
-  screens::buildTapArea(canvas);
-  GameObject& hud = screens::buildHud(canvas, *play.manager, controller);
-  ui::Button& settingsButton = screens::buildHome(canvas, controller);
-  screens::buildTopBar(canvas);
-  screens::buildOutcomePanels(canvas, *play.manager,
+  layout::buildTapArea(canvas);
+  GameObject& hud = layout::buildHud(canvas, *play.manager, controller);
+  ui::Button& settingsButton = layout::buildHome(canvas, controller);
+  layout::buildTopBar(canvas);
+  layout::buildOutcomePanels(canvas, *play.manager,
                               {{play.target->Obsticles1, play.target->Obsticles2, play.target->Obsticles3},
                                play.winConfetti,
                                play.loseBurst});
-  screens::buildStageSelect(canvas, controller);
-  screens::buildMissions(canvas, controller);
-  GameObject& languageMenu = screens::buildLanguage(canvas, controller);
-  screens::buildMoreGames(canvas, controller);
-  screens::buildShareButton(controller);
-  screens::buildAdHooks(scene);
+  layout::buildStageSelect(canvas, controller);
+  layout::buildMissions(canvas, controller);
+  GameObject& languageMenu = layout::buildLanguage(canvas, controller);
+  layout::buildMoreGames(canvas, controller);
+  layout::buildShareButton(controller);
+  layout::buildAdHooks(scene);
   // Under the pause, which opens over play and uses its switch indicators, and under the home
   // menu's full-screen panels, which it is never shown with.
-  GameObject& settings = screens::buildSettings(canvas, sounds);
+  GameObject& settings = layout::buildSettings(canvas, sounds);
   // Before the shop, which puts the chosen knife on the pause panel's knife image too.
-  screens::buildPause(canvas, hud, controller, sounds);
-  screens::buildKnifeShop(canvas, controller, *play.manager);
-  screens::buildEarnApples(canvas, controller);
-  play.manager->GameAd = screens::buildPromotion(canvas);
-  screens::buildUpdatePanel(canvas, controller);
+  layout::buildPause(canvas, hud, controller, sounds);
+  layout::buildKnifeShop(canvas, controller, *play.manager);
+  layout::buildEarnApples(canvas, controller);
+  play.manager->GameAd = layout::buildPromotion(canvas);
+  layout::buildUpdatePanel(canvas, controller);
   Ref<GameObject> settingsPanel(settings);
   settingsButton.onClick = [settingsPanel] {
     if (settingsPanel) settingsPanel->setActive(true);
   };
-  controller.QuitPanel = screens::buildQuitConfirmation(canvas, *controller.MenuPanel);
+  controller.QuitPanel = layout::buildQuitConfirmation(canvas, *controller.MenuPanel);
 
   GameObject& signIn = ui::create(canvas, "SignInPanel");
   auto& startUp = signIn.addComponent<FirebaseAuthPhone>();
   startUp.settings = settings.find("Card/LanguageSpot");
   startUp.Language = languageMenu;
 
-  screens::buildLoading(canvas);
-  screens::buildSaveNotice(canvas);
+  layout::buildLoading(canvas);
+  layout::buildSaveNotice(canvas);
   addAutoPlayer(scene);
 }
 

@@ -79,7 +79,7 @@ GameObject& buildSkipOffer(GameObject& canvas) {
 
 namespace outcome {
 
-GameObject& buildGameOver(GameObject& canvas, const screens::OutcomeWorld& world) {
+GameObject& buildGameOver(GameObject& canvas, const layout::OutcomeWorld& world) {
   GameObject& content = card(canvas, "GameOverPanel", "Game Over", palette::kPink, {900, 1100});
   GameObject& panel = *content.parent();
   // The screen's own texts are filled before the result component clears the counters.

@@ -12,7 +12,7 @@ using anim::Ease;
 using anim::State;
 using anim::Track;
 
-namespace screens {
+namespace layout {
 
 void buildTapArea(GameObject& canvas) {
   GameObject& area = ui::create(canvas, "TapArea");
@@ -64,4 +64,4 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
   return widgets::iconButton(menu, "Settings", "Icon_Settings", palette::kPanelEdge, ui::kBottomRight, 130, {-60, -80});
 }
 
-}  // namespace screens
+}  // namespace layout

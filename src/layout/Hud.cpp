@@ -98,7 +98,7 @@ void buildThrowHint(GameObject& hud) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 GameObject& buildHud(GameObject& canvas, Manager& manager, UIManager& controller) {
   GameObject& hud = ui::create(canvas, "Hud");
@@ -124,4 +124,4 @@ void buildTopBar(GameObject& canvas) {
   count.gameObject().addComponent<AppleCounter>();
 }
 
-}  // namespace screens
+}  // namespace layout

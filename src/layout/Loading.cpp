@@ -1,6 +1,6 @@
 // The loading screen shown after launch, with a tip for the new player.
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
@@ -27,7 +27,7 @@ const std::vector<std::string> kTips = {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 void buildLoading(GameObject& canvas) {
   GameObject& holder = ui::create(canvas, "LoadingScreen");
@@ -51,4 +51,4 @@ void buildLoading(GameObject& canvas) {
   for (const std::string& english : kTips) loading.Tips.push_back(phraseFor(english, language));
 }
 
-}  // namespace screens
+}  // namespace layout

@@ -254,7 +254,7 @@ void addMissionsButton(GameObject& menu, GameObject& missionList) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 void buildMissions(GameObject& canvas, UIManager& controller) {
   GameObject& holder = ui::create(canvas, "Missions");
@@ -267,4 +267,4 @@ void buildMissions(GameObject& canvas, UIManager& controller) {
     Log::warning("missions: the home menu is not built yet, so it has no missions control");
 }
 
-}  // namespace screens
+}  // namespace layout

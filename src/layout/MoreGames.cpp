@@ -47,7 +47,7 @@ void addGameButton(GameObject& card, Ref<More_game> panel, size_t index) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 GameObject& buildMoreGames(GameObject& canvas, UIManager& controller) {
   GameObject& card = widgets::modal(canvas, "More_game", {900, 1240});
@@ -72,4 +72,4 @@ GameObject& buildMoreGames(GameObject& canvas, UIManager& controller) {
   return panel;
 }
 
-}  // namespace screens
+}  // namespace layout

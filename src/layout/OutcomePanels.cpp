@@ -29,7 +29,7 @@ GameObject& buildGreatPanel(GameObject& canvas) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 void buildOutcomePanels(GameObject& canvas, Manager& manager, const OutcomeWorld& world) {
   manager.GreatPanel = buildGreatPanel(canvas);
@@ -38,4 +38,4 @@ void buildOutcomePanels(GameObject& canvas, Manager& manager, const OutcomeWorld
   manager.FillTimmer = outcome::buildContinueOffer(canvas);
 }
 
-}  // namespace screens
+}  // namespace layout

@@ -21,8 +21,8 @@ void addClose(engine::GameObject& content);
 engine::ui::Text& appleFigure(engine::GameObject& parent, const std::string& rowName, const std::string& labelName,
                               float top);
 
-engine::GameObject& buildResultPanel(engine::GameObject& canvas, const screens::OutcomeWorld& world);
-engine::GameObject& buildGameOver(engine::GameObject& canvas, const screens::OutcomeWorld& world);
+engine::GameObject& buildResultPanel(engine::GameObject& canvas, const layout::OutcomeWorld& world);
+engine::GameObject& buildGameOver(engine::GameObject& canvas, const layout::OutcomeWorld& world);
 engine::GameObject& buildContinueOffer(engine::GameObject& canvas);
 
 }  // namespace outcome

@@ -61,7 +61,7 @@ void switches(GameObject& card, soundManager& sounds) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 void buildPause(GameObject& canvas, GameObject& hud, UIManager& controller, soundManager& sounds) {
   GameObject& holder = ui::create(canvas, "Pause");
@@ -81,4 +81,4 @@ void buildPause(GameObject& canvas, GameObject& hud, UIManager& controller, soun
   widgets::iconButton(hud, "PauseButton", "Icon_Pause", palette::kPanelEdge, ui::kTop, 110, {0, 35}).onClick =
       widgets::calling(handler, &PausePanel::OnClickPause);
 }
-}  // namespace screens
+}  // namespace layout

@@ -14,7 +14,7 @@
 #include "gameplay/Manager.h"
 #include "gameplay/PopUpEffect.h"
 #include "gameplay/TargetRotation.h"
-#include "layout/PlayFieldGeometry.h"
+#include "gameplay/PlayFieldGeometry.h"
 
 using namespace engine;
 using anim::Ease;

@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-namespace screens {
+namespace layout {
 
 GameObject& buildPromotion(GameObject& canvas) {
   GameObject& card = widgets::modal(canvas, "GameAd", {900, 1300});
@@ -39,4 +39,4 @@ GameObject& buildPromotion(GameObject& canvas) {
   return panel;
 }
 
-}  // namespace screens
+}  // namespace layout

@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-namespace screens {
+namespace layout {
 
 GameObject& buildQuitConfirmation(GameObject& canvas, GameObject& menu) {
   GameObject& card = widgets::modal(canvas, "QuitPanel", {820, 560});
@@ -25,4 +25,4 @@ GameObject& buildQuitConfirmation(GameObject& canvas, GameObject& menu) {
   return panel;
 }
 
-}  // namespace screens
+}  // namespace layout

@@ -81,7 +81,7 @@ GameObject& buildCompletionBanner(GameObject& content) {
 
 namespace outcome {
 
-GameObject& buildResultPanel(GameObject& canvas, const screens::OutcomeWorld& world) {
+GameObject& buildResultPanel(GameObject& canvas, const layout::OutcomeWorld& world) {
   GameObject& content = card(canvas, "WinPanel", "Level Up", palette::kYellow, {920, 1400});
   GameObject& panel = *content.parent();
   auto& results = panel.addComponent<WinPanel>();

@@ -5,7 +5,7 @@
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 #include "localisation/Language.h"
 #include "missions/Mission.h"
 #include "screens/FillTimmer.h"

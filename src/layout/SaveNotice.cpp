@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-namespace screens {
+namespace layout {
 
 void buildSaveNotice(GameObject& canvas) {
   GameObject& watcher = ui::create(canvas, "SaveNotice");
@@ -22,4 +22,4 @@ void buildSaveNotice(GameObject& canvas) {
   watcher.addComponent<SaveNotice>().Notice = pill;
 }
 
-}  // namespace screens
+}  // namespace layout

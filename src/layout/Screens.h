@@ -10,7 +10,7 @@
 class UIManager;
 class soundManager;
 
-namespace screens {
+namespace layout {
 
 // The full-screen area that throws a knife on every press.
 void buildTapArea(engine::GameObject& canvas);
@@ -69,4 +69,4 @@ void buildSaveNotice(engine::GameObject& canvas);
 // The sound manager and its effect sources.
 soundManager& buildSounds(engine::Scene& scene);
 
-}  // namespace screens
+}  // namespace layout

@@ -262,7 +262,7 @@ void joinUnlockList(Manager& manager, const std::vector<Ref<GameObject>>& overla
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 void buildKnifeShop(GameObject& canvas, UIManager& controller, Manager& manager) {
   GameObject& shop = ui::create(canvas, "KnifeShop");
@@ -291,4 +291,4 @@ void buildKnifeShop(GameObject& canvas, UIManager& controller, Manager& manager)
     Log::warning("knife shop: the home menu is not built yet, so it has no Shop control");
 }
 
-}  // namespace screens
+}  // namespace layout

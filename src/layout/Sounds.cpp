@@ -14,7 +14,7 @@ soundManager::Source addSource(GameObject& parent, const std::string& clip) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 soundManager& buildSounds(Scene& scene) {
   GameObject& holder = scene.create("SoundManager");
@@ -30,4 +30,4 @@ soundManager& buildSounds(Scene& scene) {
   return sounds;
 }
 
-}  // namespace screens
+}  // namespace layout

@@ -210,7 +210,7 @@ void addGridOpener(GameObject& stagePages, GameObject& stageGrid) {
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 GameObject& buildStageSelect(GameObject& canvas, UIManager& controller) {
   GameObject& pages = buildStagePages(canvas);
@@ -224,4 +224,4 @@ GameObject& buildStageSelect(GameObject& canvas, UIManager& controller) {
   return pages;
 }
 
-}  // namespace screens
+}  // namespace layout

@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-namespace screens {
+namespace layout {
 
 void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   GameObject& holder = ui::create(canvas, "Update");
@@ -40,4 +40,4 @@ void buildUpdatePanel(GameObject& canvas, UIManager& controller) {
   check.version =
       widgets::label(*controller.MenuPanel, "Version", "", 36, ui::kBottom, {520, 60}, {0, -60}, palette::kMuted);
 }
-}  // namespace screens
+}  // namespace layout

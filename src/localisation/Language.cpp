@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "localisation/LanguageText.h"
 #include "localisation/PhraseTable.h"
 

@@ -1,7 +1,7 @@
 #include "localisation/LanguageMenu.h"
 
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 
 void LanguageMenu::onEnable() {
   if (!dropdown) return;

@@ -4,8 +4,8 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
-#include "gameplay/Keys.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "missions/MissionDonePanel.h"
 
 using engine::Prefs;

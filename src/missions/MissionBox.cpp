@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 
 namespace {
 

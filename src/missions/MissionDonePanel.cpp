@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "missions/Mission.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "missions/Mission.h"
 
 void MissionProgress::update() {

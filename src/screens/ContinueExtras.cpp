@@ -1,8 +1,8 @@
 #include "screens/ContinueExtras.h"
 
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/calculation.h"
 #include "screens/WinPanel.h"
 
 bool FreeHeartOffer::unused() { return !engine::Prefs::hasKey(Keys::freeLife(calculation::Stage)); }

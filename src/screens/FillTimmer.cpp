@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Manager.h"
-#include "gameplay/StoredNumbers.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/StoredNumbers.h"
+#include "gameplay/state/calculation.h"
 
 FillTimmer::FillTimmer() {
   invokable("PlaySound", &FillTimmer::PlaySound);

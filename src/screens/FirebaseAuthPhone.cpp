@@ -1,7 +1,7 @@
 #include "screens/FirebaseAuthPhone.h"
 
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "screens/UIManager.h"
 
 void FirebaseAuthPhone::start() {

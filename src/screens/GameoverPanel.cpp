@@ -1,7 +1,7 @@
 #include "screens/GameoverPanel.h"
 
 #include "engine/ui/Text.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 
 void GameoverPanel::onEnable() {
   for (auto& piece : Obsticles)

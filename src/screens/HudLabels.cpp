@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 
 void AppleCounter::update() {
   auto* Apple = gameObject().getComponent<engine::ui::Text>();

@@ -7,8 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 
 using engine::GameObject;
 

@@ -1,7 +1,7 @@
 #include "screens/QuitPanel.h"
 
 #include "engine/platform/Platform.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 #include "screens/ScencManager.h"
 
 void QuitPanel::OnCLickBack() {

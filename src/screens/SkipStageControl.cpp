@@ -1,7 +1,7 @@
 #include "screens/SkipStageControl.h"
 
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "screens/skipLevel.h"
 
 void SkipStageControl::follow() {

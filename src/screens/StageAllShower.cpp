@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "screens/StageChoice.h"
 
 using engine::GameObject;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "gameplay/StageTable.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 #include "screens/ScencManager.h"
 
 namespace StageChoice {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/StoredNumbers.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/StoredNumbers.h"
+#include "gameplay/state/calculation.h"
 
 namespace {
 constexpr engine::Colour kCurrentPhase{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};

@@ -1,10 +1,10 @@
 #include "screens/ThrowHint.h"
 
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "gameplay/Knife.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 
 bool ThrowHint::freshFirstPhase() const {
   return engine::Prefs::getInt(Keys::Stage) == 1 && calculation::Stage == 1 && calculation::Phase == 0;

@@ -7,10 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 #include "screens/StageManager.h"
 
 using engine::Prefs;

@@ -4,10 +4,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "gameplay/Manager.h"
-#include "gameplay/StoredNumbers.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/StoredNumbers.h"
+#include "gameplay/state/calculation.h"
 #include "screens/ScencManager.h"
 #include "services/Settings.h"
 

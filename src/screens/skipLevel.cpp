@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/StoredNumbers.h"
 
 namespace {
 constexpr int kCostPerStage = 15;

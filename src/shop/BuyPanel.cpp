@@ -3,8 +3,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "gameplay/Keys.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "screens/UIManager.h"
 
 using engine::Prefs;

@@ -4,8 +4,8 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "services/Settings.h"
 
 using engine::Prefs;

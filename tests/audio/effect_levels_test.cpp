@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mastering.h"
 #include "screens/FillTimmer.h"

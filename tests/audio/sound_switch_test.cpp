@@ -1,4 +1,4 @@
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "audio/soundManager.h"
 #include "engine/audio/Audio.h"
 

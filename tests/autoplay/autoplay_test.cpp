@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "autoplay/ThrowPlanner.h"
-#include "layout/PlayFieldGeometry.h"
+#include "gameplay/PlayFieldGeometry.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "PlaySession.h"
+#include "support/PlaySession.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "missions/Mission.h"

@@ -1,4 +1,4 @@
-#include "PlaySession.h"
+#include "support/PlaySession.h"
 #include "screens/FillTimmer.h"
 
 using engine::GameObject;

@@ -1,8 +1,8 @@
-#include "PlaySession.h"
+#include "support/PlaySession.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Platform.h"
 #include "gameplay/Hit_LastFX.h"
-#include "layout/PlayFieldGeometry.h"
+#include "gameplay/PlayFieldGeometry.h"
 
 using engine::Prefs;
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Layout.h"

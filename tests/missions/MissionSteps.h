@@ -3,7 +3,7 @@
 // and the done pop-up by path, and the steps a player takes to claim a reward.
 #include <string>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/core/Scene.h"
 #include "missions/Mission.h"
 

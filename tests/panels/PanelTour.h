@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/core/Scene.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 #include "screens/ScencManager.h"
 #include "screens/loadingPanel.h"
 

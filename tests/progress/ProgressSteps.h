@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "screens/FillTimmer.h"

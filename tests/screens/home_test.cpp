@@ -1,4 +1,4 @@
-#include "../gameplay/PlaySession.h"
+#include "support/PlaySession.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

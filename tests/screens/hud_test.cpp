@@ -1,6 +1,6 @@
 // What the play screen shows a player at a glance: knife icons wide enough to count, used slots
 // that read as such, and the first hint of a fresh game.
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/ui/CanvasDrawing.h"
 #include "support/OffscreenRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "screens/WinPanel.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "audio/soundManager.h"
 #include "autoplay/AutoPlayer.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "screens/WinPanel.h"

@@ -1,7 +1,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "../gameplay/PlaySession.h"
+#include "support/PlaySession.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "ScopedVariable.h"
 #include "engine/platform/Platform.h"
 #include "services/AdManager.h"

@@ -1,7 +1,7 @@
 #include <functional>
 #include <set>
 
-#include "../gameplay/PlaySession.h"
+#include "support/PlaySession.h"
 #include "ScopedVariable.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"

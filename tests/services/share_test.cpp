@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "ScopedVariable.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "shop/LockedButton.h"

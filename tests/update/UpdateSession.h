@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "../gameplay/FlowSteps.h"
+#include "support/FlowSteps.h"
 #include "../services/ScopedVariable.h"
 #include "Certificates.h"
 #include "engine/core/Log.h"

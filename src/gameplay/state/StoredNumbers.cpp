@@ -1,10 +1,10 @@
-#include "gameplay/StoredNumbers.h"
+#include "gameplay/state/StoredNumbers.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/prefs/Prefs.h"
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 
 using engine::Prefs;
 

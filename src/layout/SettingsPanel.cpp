@@ -27,7 +27,7 @@ widgets::Toggle switchIn(GameObject& row, std::string onSprite, std::string offS
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 GameObject& buildSettings(GameObject& canvas, soundManager& sounds) {
   GameObject& card = widgets::modal(canvas, "SettingsPanel", {880, 1000});
@@ -59,4 +59,4 @@ GameObject& buildSettings(GameObject& canvas, soundManager& sounds) {
   return panel;
 }
 
-}  // namespace screens
+}  // namespace layout

@@ -3,7 +3,7 @@
 // letters, and the letter the word needs at each count.
 #include <array>
 
-#include "gameplay/Keys.h"
+#include "gameplay/state/Keys.h"
 
 struct LetterEvent {
   int event;

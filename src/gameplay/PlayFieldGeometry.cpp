@@ -1,4 +1,4 @@
-#include "layout/PlayFieldGeometry.h"
+#include "gameplay/PlayFieldGeometry.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Steps through the stage flow on the real scene: finishing a stage, failing a throw, pressing
 // a panel's controls through the real pointer routing.
-#include "PlaySession.h"
+#include "support/PlaySession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PressGuard.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/calculation.h"
+#include "gameplay/state/calculation.h"
 #include "layout/GameLayout.h"
 #include "screens/UIManager.h"
 #include "support/Harness.h"

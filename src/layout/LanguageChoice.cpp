@@ -24,7 +24,7 @@ const std::vector<std::string> kLanguageNames = {"English", "Français", "Рус
 
 }  // namespace
 
-namespace screens {
+namespace layout {
 
 GameObject& buildLanguage(GameObject& canvas, UIManager& controller) {
   Ref<Language> language(canvas.scene().create("Language").addComponent<Language>());
@@ -49,4 +49,4 @@ GameObject& buildLanguage(GameObject& canvas, UIManager& controller) {
   return selector;
 }
 
-}  // namespace screens
+}  // namespace layout
