@@ -4,26 +4,26 @@
 #include <utility>
 #include <vector>
 
-#include "BuildInfo.h"
 #include "engine/app/Application.h"
 #include "layout/GameLayout.h"
 #include "services/PathsInUse.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  engine::ParsedCommandLine parsed = engine::parseCommandLine(arguments);
+  engine::Game game = tarvelo::gameDefinition();
+  engine::ParsedCommandLine parsed = engine::parseCommandLine(arguments, game.options);
+  const std::string usage = engine::usage(game.command, game.dataFolder, game.options.help);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "tarvelo: %s\n%s", parsed.error.c_str(), engine::usage("tarvelo").c_str());
+    std::fprintf(stderr, "%s: %s\n%s", game.command.c_str(), parsed.error.c_str(), usage.c_str());
     return 2;
   }
-  engine::Game game = tarvelo::gameDefinition();
   if (parsed.options.help) {
-    std::printf("Tarvelo %s, a one-finger knife-throwing game.\n%s%s", TARVELO_VERSION, engine::usage("tarvelo").c_str(),
+    std::printf("%s %s, a one-finger knife-throwing game.\n%s%s", game.name.c_str(), game.version.c_str(), usage.c_str(),
                 pathsInUse(parsed.options, game).c_str());
     return 0;
   }
   if (parsed.options.version) {
-    std::printf("tarvelo %s\n", TARVELO_VERSION);
+    std::printf("%s %s\n", game.command.c_str(), game.version.c_str());
     return 0;
   }
   engine::Application application(parsed.options, std::move(game));

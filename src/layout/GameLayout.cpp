@@ -1,8 +1,11 @@
 #include "layout/GameLayout.h"
 
+#include <memory>
+
 #include "BuildInfo.h"
 #include "audio/soundManager.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/AutoplayOptions.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Layout.h"
 #include "gameplay/Knife.h"
@@ -33,15 +36,14 @@ UIManager& buildScreenController(Scene& scene, const PlayField& play) {
 }
 
 // The bot of --autoplay lives for the whole run, across the reloads between phases.
-void addAutoPlayer(Scene& scene) {
-  Application* application = Application::current();
-  if (!application || !application->options().autoplay || AutoPlayer::Instance) return;
+void addAutoPlayer(Scene& scene, const autoplay::Request& request) {
+  if (!request.autoplay || AutoPlayer::Instance) return;
   GameObject& bot = scene.create("AutoPlayer");
-  bot.addComponent<AutoPlayer>().stagesToPlay = application->options().stages;
+  bot.addComponent<AutoPlayer>().stagesToPlay = request.stages;
   scene.keepAcrossLoads(bot);
 }
 
-void buildScene(Scene& scene) {
+void buildScene(Scene& scene, const autoplay::Request& bot) {
   soundManager& sounds = layout::buildSounds(scene);
   scene.create("SceneReloader").addComponent<ScencManager>();
   PlayField play = buildPlayField(scene);
@@ -84,17 +86,25 @@ void buildScene(Scene& scene) {
 
   layout::buildLoading(canvas);
   layout::buildSaveNotice(canvas);
-  addAutoPlayer(scene);
+  addAutoPlayer(scene, bot);
 }
 
 }  // namespace
 
 engine::Game gameDefinition() {
   engine::Game game;
-  game.layout = buildScene;
+  auto bot = std::make_shared<autoplay::Request>();
+  game.layout = [bot](Scene& scene) { buildScene(scene, *bot); };
   game.resetRunState = resetRunState;
-  game.assets = {"tarvelo", "TARVELO_ASSETS", {"settings.json", "sprites/Logo.svg"}};
-  game.window = {"Tarvelo", TARVELO_APP_ID, "Logo"};
+  game.name = "Tarvelo";
+  game.command = "tarvelo";
+  game.dataFolder = "tarvelo";
+  game.environmentPrefix = "TARVELO";
+  game.version = TARVELO_VERSION;
+  game.packageId = TARVELO_APP_ID;
+  game.options = autoplay::commandLineOptions(bot);
+  game.assets = {"tarvelo", game.environmentVariable("ASSETS"), {"settings.json", "sprites/Logo.svg"}};
+  game.window = {game.name, TARVELO_APP_ID, "Logo"};
   return game;
 }
 

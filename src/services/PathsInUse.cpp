@@ -25,7 +25,7 @@ std::string shown(const fs::path& path) {
 
 std::string pathsInUse(const engine::Options& options, const engine::Game& game) {
   const engine::FoundAssets assets = engine::findAssets(game.assets, engine::programFolder());
-  const fs::path data = options.dataDir ? fs::path(*options.dataDir) : engine::defaultDataFolder();
+  const fs::path data = options.dataDir ? fs::path(*options.dataDir) : engine::defaultDataFolder(game.dataFolder);
   const std::optional<fs::path> userFile = userSettingsFile();
   std::string text = "\nPaths in use:\n";
   text += "  assets    " + (assets.folder.empty() ? assets.error : shown(assets.folder)) + "\n";

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/core/Time.h"
-#include "engine/net/Http.h"
+#include "engine/app/HttpGet.h"
 #include "engine/ui/Text.h"
 #include "screens/loadingPanel.h"
 #include "services/DecimalText.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
-#include "engine/schedule/Coroutine.h"
+#include "engine/core/Coroutine.h"
 
 namespace engine::ui {
 class Text;

@@ -15,6 +15,8 @@
 #include "Certificates.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Platform.h"
+#include "layout/GameLayout.h"
 #include "screens/ScencManager.h"
 #include "services/update.h"
 #include "support/TempFolder.h"
@@ -59,7 +61,11 @@ inline void reload(PlaySession& game) {
 // Runs of the game whose update check asks `origin`, trusting the test servers' certificate.
 class UpdateCheckTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Log::clearLines(); }
+  // The runs report the version the game's definition names; the cases read it before any run.
+  void SetUp() override {
+    engine::Log::clearLines();
+    engine::Platform::setVersion(tarvelo::gameDefinition().version);
+  }
 
   // For the runs that start after it.
   void useHost(const std::string& origin, double connectSeconds = 5, double timeoutSeconds = 10) {

@@ -59,7 +59,7 @@ TEST_F(Client, ASuccessBringsTheBodyAndAnyOtherStatusIsAFailure) {
     bool ok;
     std::string bodyOrError;
   };
-  HttpClient client(HttpClient::Reach::ThisMachine);
+  HttpClient client(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
   for (const Case& c : {Case{"ok.json", true, R"({"version": 1.5})"},
                         Case{"gone.json", false, "the server answered with status 404"},
                         Case{"broken.json", false, "the server answered with status 500"},
@@ -86,7 +86,7 @@ TEST_F(Client, ABodyLongerThanTheLimitIsAFailureWhetherItsLengthIsToldOrNot) {
   server.serve("over-told.txt", overIt, "200 OK", length(overIt));
   engine::HttpLimits limits;
   limits.maxBodyBytes = 16;
-  HttpClient client(HttpClient::Reach::ThisMachine);
+  HttpClient client(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
   for (auto [name, ok] : {std::pair{"at.txt", true}, std::pair{"over.txt", false}, std::pair{"at-told.txt", true},
                           std::pair{"over-told.txt", false}}) {
     HttpRequest request = client.get(server.origin() + "/" + name, limits);
@@ -104,14 +104,14 @@ TEST_F(Client, OnlyHttpsIsSpokenAndOnlyToACertificateItTrusts) {
   server.serve("ok.json", "{}");
   const std::string plain = "http://127.0.0.1:" + std::to_string(server.port()) + "/ok.json";
   {
-    HttpClient client(HttpClient::Reach::ThisMachine);
+    HttpClient client(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
     HttpRequest request = client.get(plain);
     ASSERT_TRUE(pollUntilFinished(client, request));
     EXPECT_FALSE(request.response().ok);
     EXPECT_NE(request.response().error.find("\"http\""), std::string::npos) << request.response().error;
   }
   ScopedVariable stranger("TARVELO_CA_FILE", update_test::strangerCertificate().certificateFile);
-  HttpClient client(HttpClient::Reach::ThisMachine);
+  HttpClient client(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
   HttpRequest request = client.get(server.origin() + "/ok.json");
   ASSERT_TRUE(pollUntilFinished(client, request));
   EXPECT_FALSE(request.response().ok);
@@ -125,7 +125,7 @@ TEST_F(Client, ASilentServerTimesOutWhileEveryPollReturnsAtOnce) {
     // A poll that waited for the server would wait out the whole minute.
     engine::HttpLimits patient;
     patient.connectTimeout = patient.totalTimeout = std::chrono::seconds(60);
-    HttpClient client(HttpClient::Reach::ThisMachine);
+    HttpClient client(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
     HttpRequest request = client.get(url, patient);
     for (int poll = 0; poll < 50; ++poll) client.poll();
     EXPECT_FALSE(request.finished());
@@ -134,7 +134,7 @@ TEST_F(Client, ASilentServerTimesOutWhileEveryPollReturnsAtOnce) {
   engine::HttpLimits limits;
   limits.connectTimeout = std::chrono::milliseconds(200);
   limits.totalTimeout = std::chrono::milliseconds(300);
-  HttpClient client(HttpClient::Reach::ThisMachine);
+  HttpClient client(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
   HttpRequest request = client.get(url, limits);
   ASSERT_TRUE(pollUntilFinished(client, request));
   EXPECT_FALSE(request.response().ok);
@@ -144,7 +144,7 @@ TEST_F(Client, ASilentServerTimesOutWhileEveryPollReturnsAtOnce) {
 TEST_F(Client, DroppedRequestsAndAnEndedClientLeaveNothingRunning) {
   SilentListener silent;
   const std::string url = silent.origin() + "/Update_Available.json";
-  auto client = std::make_unique<HttpClient>(HttpClient::Reach::ThisMachine);
+  auto client = std::make_unique<HttpClient>(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
   {
     HttpRequest dropped = client->get(url);
     client->poll();
@@ -164,7 +164,7 @@ TEST_F(Client, DroppedRequestsAndAnEndedClientLeaveNothingRunning) {
 }
 
 TEST_F(Client, AHeadlessRunHoldsBackARequestForAnotherMachine) {
-  HttpClient client(HttpClient::Reach::ThisMachine);
+  HttpClient client(HttpClient::Reach::ThisMachine, "TARVELO_CA_FILE");
   HttpRequest request = client.get("https://example.com/Update_Available.json");
   for (int frame = 0; frame < 100; ++frame) client.poll();
   EXPECT_FALSE(request.finished()) << "as if no network answered";

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "layout/GameLayout.h"
 #include "engine/platform/Platform.h"
 #include "support/ShippedAssets.h"
 #include "services/DecimalText.h"
@@ -59,6 +60,8 @@ TEST(DecimalText, VersionStringsReadAsOneDecimalNumberOrNotAtAll) {
 }
 
 TEST(DecimalText, TheAppsOwnVersionReadsAsADecimalNumber) {
+  // The game's definition names the version; each run of it reports that one.
+  engine::Platform::setVersion(tarvelo::gameDefinition().version);
   EXPECT_TRUE(readDecimal(engine::Platform::version())) << engine::Platform::version();
 }
 

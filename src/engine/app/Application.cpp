@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyMapping.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -43,6 +44,10 @@ constexpr int kFramesBeforeDrawing = 2;
 Application::Application(Options options, Game game)
     : options_(std::move(options)), game_(std::move(game)), previous_(currentApplication) {
   currentApplication = this;
+  platformHost_ = {!options_.headless, [this] { requestQuit(); }};
+  previousHost_ = Platform::setHost(&platformHost_);
+  Platform::setVersion(game_.version);
+  if (!game_.packageId.empty()) Platform::setPackageId(game_.packageId);
 }
 
 Application::~Application() {
@@ -52,6 +57,7 @@ Application::~Application() {
   physics_.reset();
   renderer_.reset();
   window_.reset();
+  Platform::setHost(previousHost_);
   currentApplication = previous_;
 }
 
@@ -83,8 +89,8 @@ bool Application::start(StartFailure& failure) {
     renderer_->setOverlay(ui::drawCanvas);
   }
   physics_ = std::make_unique<PhysicsWorld>();
-  http_ = std::make_unique<HttpClient>(options_.headless ? HttpClient::Reach::ThisMachine
-                                                          : HttpClient::Reach::Anywhere);
+  http_ = std::make_unique<HttpClient>(
+      options_.headless ? HttpClient::Reach::ThisMachine : HttpClient::Reach::Anywhere, game_.environmentVariable("CA_FILE"));
   audio_ = std::make_unique<Audio>(options_.headless ? Audio::Output::Recording : Audio::Output::Device);
   scene_ = std::make_unique<Scene>();
   scene_->setLayout(game_.layout);
@@ -108,12 +114,12 @@ bool Application::findAssetsFolder(StartFailure& failure) {
 }
 
 bool Application::openPreferences(StartFailure& failure) {
-  std::filesystem::path folder = options_.dataDir ? std::filesystem::path(*options_.dataDir) : defaultDataFolder();
+  std::filesystem::path folder = options_.dataDir ? std::filesystem::path(*options_.dataDir) : defaultDataFolder(game_.dataFolder);
   if (folder.empty()) {
     failure = {2, "no data folder: neither XDG_DATA_HOME nor HOME names one; use --data-dir DIR"};
     return false;
   }
-  OpenedPreferenceStore opened = PreferenceStore::open(folder);
+  OpenedPreferenceStore opened = PreferenceStore::open(folder, game_.name.empty() ? "the game" : game_.name);
   if (!opened.store) {
     failure = {2, opened.error};
     return false;
@@ -194,9 +200,7 @@ void Application::pollWindowEvents() {
         break;
       case SDL_KEYDOWN:
         if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::queueKey(Key::Back);
-        if (event.key.keysym.sym == SDLK_SPACE) Input::queueKey(Key::Space);
-        if (event.key.keysym.sym == SDLK_DOWN) Input::queueKey(Key::Down);
+        if (std::optional<Key> key = keyOf(event.key.keysym.sym)) Input::queueKey(*key);
         if (event.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -216,7 +220,8 @@ void Application::pollWindowEvents() {
 int Application::run() {
   StartFailure failure;
   if (!start(failure)) {
-    std::fprintf(stderr, "tarvelo: %s\n", failure.message.c_str());
+    const std::string prefix = game_.command.empty() ? "" : game_.command + ": ";
+    std::fprintf(stderr, "%s%s\n", prefix.c_str(), failure.message.c_str());
     return failure.exitStatus;
   }
   std::signal(SIGINT, onStopSignal);

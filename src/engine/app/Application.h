@@ -9,6 +9,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -19,13 +20,28 @@ class PreferenceStore;
 class Renderer;
 
 // What the program gives the engine: the scene's layout, the reset of the game's process-wide
-// state to its launch values at the start of every run, where its assets are and how its window
-// looks to the desktop. A game without a share folder has no assets (engine tests).
+// state to its launch values at the start of every run, where its assets are, how its window
+// looks to the desktop, what it is called and its own command line options. A game without a
+// share folder has no assets, one without a name says "the game" (engine tests).
 struct Game {
   Scene::Layout layout;
   std::function<void()> resetRunState = {};
   AssetsLookup assets = {};
   WindowLook window = {};
+  std::string name = {};        // as players read it, in messages
+  std::string command = {};     // the program's name, which starts each message it prints
+  std::string dataFolder = {};  // the progress folder's name under $XDG_DATA_HOME
+  // Starts the names of the environment variables the engine reads for the game (see below).
+  std::string environmentPrefix = {};
+  std::string version = {};
+  std::string packageId = {};  // the app's identifier until a setting names another
+  GameOptions options = {};
+
+  // <environmentPrefix>_<what>: CA_FILE names the only certificate authorities HTTPS trusts,
+  // ASSETS the assets folder to use. Empty for a game without a prefix, which reads none.
+  std::string environmentVariable(const std::string& what) const {
+    return environmentPrefix.empty() ? std::string() : environmentPrefix + "_" + what;
+  }
 };
 
 class Application {
@@ -63,7 +79,7 @@ class Application {
   // The run's HTTPS client, polled by every frame (null before start()).
   HttpClient* http() const { return http_.get(); }
 
-  // The running application, for platform services that components call.
+  // The running application, for the services that components call.
   static Application* current();
 
  private:
@@ -88,6 +104,8 @@ class Application {
   int framesOfLoad_ = 0;    // frames run since that load, the frame of the load itself being 0
   bool drewThisFrame_ = false;
   Application* previous_ = nullptr;
+  Platform::Host platformHost_;
+  const Platform::Host* previousHost_ = nullptr;
 };
 
 }  // namespace engine

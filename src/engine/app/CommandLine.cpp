@@ -27,7 +27,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, const GameOptions& game) {
   ParsedCommandLine parsed;
   Options& options = parsed.options;
   bool sized = false;
@@ -50,14 +50,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       options.verbose = true;
     } else if (argument == "--headless") {
       options.headless = true;
-    } else if (argument == "--autoplay") {
-      options.autoplay = true;
-    } else if (argument == "--stages") {
-      if (!value(text)) break;
-      if (!parseNumber(text, options.stages) || options.stages < 1) {
-        parsed.error = "--stages needs a whole number of stages from 1 up, not \"" + text + "\"";
-        break;
-      }
     } else if (argument == "--frames") {
       if (!value(text)) break;
       if (!parseNumber(text, options.frames) || options.frames < 0) {
@@ -89,6 +81,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       sized = true;
+    } else if (game.read && game.read(arguments, i, parsed.error)) {
+      if (!parsed.error.empty()) break;
     } else {
       parsed.error = "unknown option " + argument;
       break;
@@ -96,8 +90,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (parsed.error.empty() && options.frames >= 0 && !options.headless)
     parsed.error = "--frames works only with --headless";
-  if (parsed.error.empty() && options.stages > 0 && !options.autoplay)
-    parsed.error = "--stages works only with --autoplay";
+  if (parsed.error.empty() && game.check) parsed.error = game.check();
   if (parsed.error.empty() && options.screenshot && !options.headless)
     parsed.error = "--screenshot works only with --headless";
   if (parsed.error.empty() && sized && options.headless && !options.screenshot)
@@ -105,19 +98,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
-std::string usage(const std::string& program) {
+std::string usage(const std::string& program, const std::string& dataFolder, const std::string& gameHelp) {
   return "usage: " + program +
          " [options]\n"
          "  --help              show this help and exit\n"
          "  --version           show the version and exit\n"
-         "  --data-dir DIR      keep progress in DIR (default: $XDG_DATA_HOME/tarvelo)\n"
+         "  --data-dir DIR      keep progress in DIR (default: $XDG_DATA_HOME/" +
+         (dataFolder.empty() ? program : dataFolder) +
+         ")\n"
          "  --settings FILE     read settings from FILE over the defaults and the player's settings\n"
          "  --seed N            make the run's random choices repeatable\n"
          "  --verbose           write debug lines to stderr\n"
          "  --headless          run without a window\n"
-         "  --frames N          with --headless: run N frames, then exit\n"
-         "  --autoplay          let a bot play (with --headless: as fast as the machine allows)\n"
-         "  --stages N          with --autoplay: play N stages, print what happened, then exit\n"
+         "  --frames N          with --headless: run N frames, then exit\n" +
+         gameHelp +
          "  --screenshot FILE   with --headless: draw offscreen and save the last frame as a PNG\n"
          "  --size WxH          the window's (or the screenshot's) size in pixels (default 540x960)\n";
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/PointerPress.h"
+#include "engine/input/PointerPress.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/schedule/CallTable.h"
-#include "engine/schedule/Coroutine.h"
+#include "engine/core/CallTable.h"
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

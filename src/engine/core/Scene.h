@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/schedule/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

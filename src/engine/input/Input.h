@@ -7,7 +7,12 @@
 
 namespace engine {
 
-enum class Key { Back, Space, Down };
+// The keys a game can ask about. Back is Escape on a keyboard and the back button on a phone.
+enum class Key {
+  Back, Space, Enter, Tab, Backspace, Up, Down, Left, Right,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+};
 
 namespace Input {
 

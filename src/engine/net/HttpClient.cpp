@@ -65,10 +65,11 @@ std::string failureText(const HttpTransfer& transfer, CURLcode result) {
 
 }  // namespace
 
-HttpClient::HttpClient(Reach reach) : reach_(reach) {
+HttpClient::HttpClient(Reach reach, const std::string& caFileVariable) : reach_(reach) {
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (started == CURLE_OK) multi_ = curl_multi_init();
-  if (const char* caFile = std::getenv("TARVELO_CA_FILE")) caFile_ = caFile;
+  if (caFileVariable.empty()) return;
+  if (const char* caFile = std::getenv(caFileVariable.c_str())) caFile_ = caFile;
 }
 
 HttpClient::~HttpClient() {

@@ -1,15 +1,17 @@
 #pragma once
 // The run's HTTPS client on libcurl's multi interface: the application moves every transfer on
 // once a frame, as far as it goes without waiting. Only https, certificates checked, no
-// redirects followed, time and body size bounded. TARVELO_CA_FILE, when set, names the only
-// certificate authorities trusted (tests serve from a certificate of their own).
+// redirects followed, time and body size bounded. The environment variable the game names for it
+// (<prefix>_CA_FILE), when set, names the only certificate authorities trusted (tests serve from
+// a certificate of their own).
 #include <curl/curl.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/net/Http.h"
+#include "engine/net/HttpLimits.h"
+#include "engine/net/HttpRequest.h"
 
 namespace engine {
 
@@ -21,7 +23,8 @@ class HttpClient {
   // settings name: such a request is held back, as if no network answered, until it is dropped.
   enum class Reach { Anywhere, ThisMachine };
 
-  explicit HttpClient(Reach reach);
+  // `caFileVariable` is the variable read for the certificate authorities; empty reads none.
+  HttpClient(Reach reach, const std::string& caFileVariable);
   // Drops what still runs at once: shutting down never waits for a server.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;

@@ -1,16 +1,18 @@
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
-#include "BuildInfo.h"
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformRecording.h"
 
 namespace engine {
 namespace {
 
-std::string package = "com.example.tarvelo";
+std::string package;
+std::string gameVersion;
+const Platform::Host* currentHost = nullptr;
 
 }  // namespace
 
@@ -29,7 +31,9 @@ bool Platform::isPackageName(std::string_view id) {
   return parts >= 2;
 }
 
-std::string Platform::version() { return TARVELO_VERSION; }
+const std::string& Platform::version() { return gameVersion; }
+
+void Platform::setVersion(std::string version) { gameVersion = std::move(version); }
 
 const std::string& Platform::packageId() { return package; }
 
@@ -42,9 +46,13 @@ bool Platform::setPackageId(std::string_view id) {
   return true;
 }
 
+const Platform::Host* Platform::setHost(const Host* host) { return std::exchange(currentHost, host); }
+
+bool PlatformRecording::actsForReal() { return currentHost && currentHost->actsForReal; }
+
 void Platform::quit() {
-  if (Application* app = Application::current())
-    app->requestQuit();
+  if (currentHost && currentHost->quit)
+    currentHost->quit();
   else
     Log::warning("quit: no application is running");
 }

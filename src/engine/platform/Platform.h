@@ -4,6 +4,7 @@
 // application, record links and vibrations instead of acting, so tests can read what would have
 // happened.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,21 @@ void vibrate(int milliseconds);
 // Asks the running application to end after this frame.
 void quit();
 
-std::string version();
-// The app's package identifier, "com.example.tarvelo" until the game sets its own at start.
+// What the running application tells this layer as it starts: whether the run acts on the
+// device (a windowed run) or records, and how to end it. Without one, the platform records and
+// quit() only warns.
+struct Host {
+  bool actsForReal = false;
+  std::function<void()> quit;
+};
+// The application passes its own host, or null when it ends; returns the host before it.
+const Host* setHost(const Host* host);
+
+// The game's version and package identifier, as its definition names them; each run of the game
+// sets them as it starts, and the package identifier may then be changed by a setting. Empty
+// before any game ran.
+const std::string& version();
+void setVersion(std::string version);
 const std::string& packageId();
 // Java's rule for package names, which Android uses for app identifiers: two or more parts, each
 // a letter followed by letters, digits or underscores ("com.studio.game").

@@ -1,6 +1,5 @@
 #include "engine/platform/PlatformRecording.h"
 
-#include "engine/app/Application.h"
 #include "engine/platform/android/AndroidBridge.h"
 
 namespace engine {
@@ -9,11 +8,6 @@ Platform::Records kept;
 // A headless run that goes on for hours must not grow without end; later entries are dropped.
 constexpr size_t kKeptEntries = 10000;
 }  // namespace
-
-bool PlatformRecording::actsForReal() {
-  const Application* app = Application::current();
-  return app && !app->options().headless;
-}
 
 void PlatformRecording::recordLink(std::string_view url) {
   if (kept.links.size() < kKeptEntries) kept.links.emplace_back(url);

@@ -26,17 +26,17 @@ std::string quoted(const std::filesystem::path& path) { return "'" + path.string
 
 }  // namespace
 
-std::filesystem::path defaultDataFolder() {
+std::filesystem::path defaultDataFolder(const std::string& name) {
   std::filesystem::path dataHome = absoluteFromEnvironment("XDG_DATA_HOME");
   if (dataHome.empty()) {
     std::filesystem::path home = absoluteFromEnvironment("HOME");
     if (home.empty()) return {};
     dataHome = home / ".local" / "share";
   }
-  return dataHome / "tarvelo";
+  return dataHome / name;
 }
 
-ClaimedDataFolder DataFolder::claim(const std::filesystem::path& path) {
+ClaimedDataFolder DataFolder::claim(const std::filesystem::path& path, const std::string& owner) {
   if (path.empty())
     return refused("no data folder: neither XDG_DATA_HOME nor HOME names an absolute folder (pass --data-dir DIR)");
 
@@ -54,7 +54,7 @@ ClaimedDataFolder DataFolder::claim(const std::filesystem::path& path) {
     const int reason = errno;
     ::close(fd);
     if (reason == EWOULDBLOCK)
-      return refused("another copy of Tarvelo is using the data folder " + quoted(path) +
+      return refused("another copy of " + owner + " is using the data folder " + quoted(path) +
                      "; close it, or pass --data-dir DIR to use another folder");
     return refused("cannot lock data folder " + quoted(path) + ": " + std::strerror(reason));
   }

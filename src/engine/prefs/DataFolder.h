@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// $XDG_DATA_HOME/tarvelo, or $HOME/.local/share/tarvelo when XDG_DATA_HOME is unset, empty or
+// $XDG_DATA_HOME/<name>, or $HOME/.local/share/<name> when XDG_DATA_HOME is unset, empty or
 // relative (relative values are ignored, as the XDG base directory rules ask). Empty when HOME
 // does not name an absolute folder either.
-std::filesystem::path defaultDataFolder();
+std::filesystem::path defaultDataFolder(const std::string& name);
 
 struct ClaimedDataFolder;
 
@@ -19,8 +19,9 @@ class DataFolder {
   static constexpr const char* kLockFileName = "prefs.lock";
 
   // Creates the folder if it is missing and locks it until the claim is dropped. Fails when the
-  // folder cannot be created or written, or while another run holds it.
-  static ClaimedDataFolder claim(const std::filesystem::path& path);
+  // folder cannot be created or written, or while another run holds it; the message then names
+  // the owner, the game whose copies share the folder.
+  static ClaimedDataFolder claim(const std::filesystem::path& path, const std::string& owner);
 
   DataFolder(DataFolder&& other) noexcept;
   DataFolder& operator=(DataFolder&&) = delete;

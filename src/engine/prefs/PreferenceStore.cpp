@@ -16,8 +16,8 @@ OpenedPreferenceStore notOpened(std::string error) { return {nullptr, std::move(
 
 }  // namespace
 
-OpenedPreferenceStore PreferenceStore::open(const std::filesystem::path& folder) {
-  ClaimedDataFolder claimed = DataFolder::claim(folder);
+OpenedPreferenceStore PreferenceStore::open(const std::filesystem::path& folder, const std::string& owner) {
+  ClaimedDataFolder claimed = DataFolder::claim(folder, owner);
   if (!claimed.folder) return notOpened(std::move(claimed.error));
 
   const std::filesystem::path file = folder / kFileName;

@@ -30,7 +30,8 @@ class PreferenceStore {
   // Claims the folder (creating it when missing) and loads every value. Fails when the file
   // cannot be written. A file that is not a sound preferences database is moved aside with a
   // warning, and the store opens empty; a single odd value is only warned about.
-  static OpenedPreferenceStore open(const std::filesystem::path& folder);
+  // `owner` names the game in the message given while another copy of it holds the folder.
+  static OpenedPreferenceStore open(const std::filesystem::path& folder, const std::string& owner = "the game");
 
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;

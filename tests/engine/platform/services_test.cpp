@@ -36,6 +36,10 @@ TEST(Quit, AsksTheRunningApplicationToEnd) {
 }
 
 TEST(PackageId, IsTheDefaultUntilTheGameSetsAJavaPackageName) {
+  // The game's definition names the default; a run of it sets it as the run begins.
+  Game game{[](Scene&) {}};
+  game.packageId = "com.example.tarvelo";
+  Harness{game}.stop();
   EXPECT_EQ(Platform::packageId(), "com.example.tarvelo");
   for (const char* good : {"com.studio.tarvelo", "org.example.knife_game2", "a.b"}) {
     EXPECT_TRUE(Platform::setPackageId(good)) << good;

@@ -66,7 +66,7 @@ TEST(DefaultDataFolder, FollowsXdgDataHomeThenHome) {
   for (const Case& c : cases) {
     ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
     ScopedEnvironment home("HOME", c.home);
-    EXPECT_EQ(defaultDataFolder(), std::filesystem::path(c.expected))
+    EXPECT_EQ(defaultDataFolder("tarvelo"), std::filesystem::path(c.expected))
         << "XDG_DATA_HOME=" << c.xdgDataHome.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
   }
 }
@@ -196,7 +196,7 @@ TEST(DataFolderLock, KeepsSecondOpenInSameProcessOutUntilFirstCloses) {
   ASSERT_TRUE(first.store) << first.error;
   first.store->setInt("Apple", 3);
 
-  expectAnotherCopy(PreferenceStore::open(temp.path()), temp.path());
+  expectAnotherCopy(PreferenceStore::open(temp.path(), "Tarvelo"), temp.path());
   EXPECT_EQ(first.store->getInt("Apple"), 3);
 
   first.store.reset();
@@ -212,7 +212,7 @@ TEST(DataFolderLock, KeepsChildProcessOutWhileParentHoldsFolder) {
 
   // The child inherits the parent's lock descriptor, yet opening its own must still fail.
   ChildProcess child([&](ChildProcess&) {
-    OpenedPreferenceStore opened = PreferenceStore::open(temp.path());
+    OpenedPreferenceStore opened = PreferenceStore::open(temp.path(), "Tarvelo");
     if (opened.store) return 1;
     return opened.error.find("another copy of Tarvelo") != std::string::npos ? 0 : 2;
   });
@@ -233,7 +233,7 @@ TEST(DataFolderLock, KeepsParentOutWhileChildHoldsFolderAndFreesItWhenChildEnds)
   });
   ASSERT_TRUE(child.heardFromChild()) << "the child could not open the store";
 
-  expectAnotherCopy(PreferenceStore::open(temp.path()), temp.path());
+  expectAnotherCopy(PreferenceStore::open(temp.path(), "Tarvelo"), temp.path());
 
   const int status = child.wait();
   ASSERT_TRUE(WIFEXITED(status));

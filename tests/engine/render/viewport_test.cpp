@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/CanvasViewport.h"
-#include "engine/render/PointerPress.h"
+#include "engine/input/PointerPress.h"
 #include "engine/render/WorldCamera.h"
 
 using engine::CanvasViewport;

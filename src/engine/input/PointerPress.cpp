@@ -1,4 +1,4 @@
-#include "engine/render/PointerPress.h"
+#include "engine/input/PointerPress.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/schedule/Coroutine.h"
+#include "engine/core/Coroutine.h"
 
 #include "engine/core/Time.h"
 

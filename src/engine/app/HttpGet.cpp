@@ -1,4 +1,4 @@
-#include "engine/net/Http.h"
+#include "engine/app/HttpGet.h"
 
 #include "engine/app/Application.h"
 #include "engine/net/HttpClient.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/schedule/Coroutine.h"
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
