@@ -35,7 +35,9 @@ Manager::Manager() {
 }
 
 void Manager::awake() {
-  if (Prefs::getInt(Keys::FirstTime) == 0) {
+  // The key's presence, not its value: an odd value under it reads 0 and must not grant the
+  // first-run apples again over the balance.
+  if (!Prefs::hasKey(Keys::FirstTime)) {
     Prefs::Batch grant;
     Prefs::setInt(Keys::Apple, kFirstRunApples);
     Prefs::setInt(Keys::FirstTime, 1);

@@ -1,13 +1,12 @@
 #include "screens/ThrowHint.h"
 
-#include "engine/prefs/Prefs.h"
-#include "gameplay/state/Keys.h"
 #include "gameplay/Knife.h"
 #include "gameplay/TargetRotation.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 
 bool ThrowHint::freshFirstPhase() const {
-  return engine::Prefs::getInt(Keys::Stage) == 1 && calculation::Stage == 1 && calculation::Phase == 0;
+  return StoredNumbers::stage() == 1 && calculation::Stage == 1 && calculation::Phase == 0;
 }
 
 void ThrowHint::update() {

@@ -69,7 +69,12 @@ Check useWriteAheadLog(sqlite3* connection) {
   if (mode != "wal") return Fault{false, "cannot switch to WAL journal mode (it stays in '" + mode + "' mode)"};
   // In WAL mode NORMAL commits are already written to the file when the call returns, so they
   // survive the process being killed; only a power cut may lose the last few.
-  return execute(connection, "PRAGMA synchronous = NORMAL");
+  if (Check fault = execute(connection, "PRAGMA synchronous = NORMAL")) return fault;
+  // The store is a few pages: folding the log back into the file every few commits, and
+  // cutting it down to a small size, keeps the log from taking the last free bytes of a
+  // nearly full disk (where a growing log would make every later save fail).
+  if (Check fault = execute(connection, "PRAGMA wal_autocheckpoint = 64")) return fault;
+  return execute(connection, "PRAGMA journal_size_limit = 262144");
 }
 
 Check checkIntegrity(sqlite3* connection) {
@@ -221,6 +226,8 @@ void PrefsDatabase::rollback() {
   // A failed write may already have ended the transaction; then there is nothing to undo.
   if (sqlite3_get_autocommit(connection_.get()) == 0)
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  // Give back what the log holds, so that the next try finds room if the disk has any.
+  sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 std::string PrefsDatabase::save(std::string_view key, const PrefValue& value) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
@@ -139,6 +141,21 @@ TEST_F(PreferenceStoreTest, WriteSurvivesProcessKilledRightAfterIt) {
   auto store = open();
   EXPECT_EQ(store->getInt("Round"), 20);
   EXPECT_EQ(store->getString("Knife"), "last words");
+}
+
+// A long run of saves must not grow the write-ahead log: on a nearly full disk a growing log
+// takes the last free bytes, and then every later save fails.
+TEST_F(PreferenceStoreTest, ALongRunOfSavesKeepsTheLogSmall) {
+  auto store = open();
+  const std::filesystem::path log = std::filesystem::path(temp_.path()) / "prefs.sqlite3-wal";
+  std::uintmax_t largest = 0;
+  for (int save = 1; save <= 3000; ++save) {
+    store->setInt("Apple", save);
+    store->setString("Knife", "Knife_" + std::to_string(save % 40));
+    if (std::filesystem::exists(log)) largest = std::max(largest, std::filesystem::file_size(log));
+  }
+  EXPECT_LE(largest, 512u * 1024) << "the log grew to " << largest << " bytes";
+  EXPECT_EQ(store->getInt("Apple"), 3000);
 }
 
 }  // namespace
