@@ -4,6 +4,7 @@
 
 #include "gameplay/StageTable.h"
 #include "localisation/PhraseTable.h"
+#include "missions/MissionCaptions.h"
 #include "screens/LoadingTips.h"
 #include "services/ContentFile.h"
 #include "shop/KnifeCatalogue.h"
@@ -11,7 +12,8 @@
 namespace tarvelo {
 
 std::vector<std::string> contentFiles() {
-  std::vector<std::string> files = {StageTable::kFile, KnifeCatalogue::kFile, LoadingTips::kFile};
+  std::vector<std::string> files = {StageTable::kFile, KnifeCatalogue::kFile, LoadingTips::kFile,
+                                      MissionCaptions::kFile};
   files.insert(files.end(), kLanguageFiles.begin(), kLanguageFiles.end());
   return files;
 }
@@ -40,6 +42,10 @@ std::string loadGameContent(const std::filesystem::path& assets) {
   ContentFile tips(assets, LoadingTips::kFile);
   LoadingTips::load(tips);
   if (!tips.ok()) return tips.fault();
+
+  ContentFile missions(assets, MissionCaptions::kFile);
+  MissionCaptions::load(missions);
+  if (!missions.ok()) return missions.fault();
 
   loaded = assets;
   return {};

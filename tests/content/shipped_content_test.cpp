@@ -1,6 +1,6 @@
 // The content files shipped in assets/ hold to their rules: the stage table's 400 entries within
 // the bounds of the level design, every language with every caption key, every knife with its
-// sprite, and every loading tip translated.
+// sprite, and every loading tip and mission caption translated.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "gameplay/StageTable.h"
 #include "layout/GameContent.h"
 #include "localisation/PhraseTable.h"
+#include "missions/MissionCaptions.h"
 #include "screens/LoadingTips.h"
 #include "shop/KnifeCatalogue.h"
 #include "support/ShippedAssets.h"
@@ -108,4 +109,17 @@ TEST_F(ShippedContent, EveryLoadingTipIsTranslatedIntoEveryLanguage) {
   for (const std::string& tip : LoadingTips::tips())
     for (int language = 1; language <= 5; ++language)
       EXPECT_NE(phraseFor(tip, language), tip) << "language " << language << ": " << tip;
+}
+
+TEST_F(ShippedContent, EveryMissionTitleAndTaskIsTranslatedIntoEveryLanguage) {
+  const std::vector<MissionCaption>& missions = MissionCaptions::missions();
+  ASSERT_EQ(missions.size(), 3u);
+  EXPECT_EQ(missions[0].title, "Mission 1: Warm-up");
+  for (const MissionCaption& mission : missions) {
+    std::vector<std::string> captions = mission.tasks;
+    captions.push_back(mission.title);
+    for (const std::string& caption : captions)
+      for (int language = 1; language <= 5; ++language)
+        EXPECT_NE(phraseFor(caption, language), caption) << "language " << language << ": " << caption;
+  }
 }

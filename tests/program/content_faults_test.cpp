@@ -89,6 +89,12 @@ const std::vector<Fault> kFaults = {
        return dumped(d);
      },
      {"\"tips\": it is a text, not a list"}},
+    {"MissionTaskMissing", "missions.json",
+     [](nlohmann::json& d) {
+       d["missions"][1]["tasks"].erase(0);
+       return dumped(d);
+     },
+     {"mission 2 \"tasks\": it holds 2 tasks, the mission has 3 events"}},
 };
 
 class ContentFaults : public testing::TestWithParam<Fault> {};
