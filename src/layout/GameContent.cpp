@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gameplay/StageTable.h"
+#include "layout/ParticlePresets.h"
 #include "localisation/PhraseTable.h"
 #include "missions/MissionCaptions.h"
 #include "screens/LoadingTips.h"
@@ -13,7 +14,7 @@ namespace tarvelo {
 
 std::vector<std::string> contentFiles() {
   std::vector<std::string> files = {StageTable::kFile, KnifeCatalogue::kFile, LoadingTips::kFile,
-                                      MissionCaptions::kFile};
+                                      MissionCaptions::kFile, ParticlePresets::kFile};
   files.insert(files.end(), kLanguageFiles.begin(), kLanguageFiles.end());
   return files;
 }
@@ -46,6 +47,10 @@ std::string loadGameContent(const std::filesystem::path& assets) {
   ContentFile missions(assets, MissionCaptions::kFile);
   MissionCaptions::load(missions);
   if (!missions.ok()) return missions.fault();
+
+  ContentFile particles(assets, ParticlePresets::kFile);
+  ParticlePresets::load(particles, assets / "sprites");
+  if (!particles.ok()) return particles.fault();
 
   loaded = assets;
   return {};

@@ -89,6 +89,20 @@ std::optional<int> ContentFile::integer(const nlohmann::json& value, const std::
   return static_cast<int>(value.get<long long>());
 }
 
+std::optional<float> ContentFile::number(const nlohmann::json& value, const std::string& entry, float low,
+                                          float high) {
+  if (!value.is_number()) {
+    fail(entry, "it is " + kindName(value.type()) + ", not a number");
+    return std::nullopt;
+  }
+  const double number = value.get<double>();
+  if (!(number >= low && number <= high)) {
+    fail(entry, value.dump() + " is outside " + nlohmann::json(low).dump() + " to " + nlohmann::json(high).dump());
+    return std::nullopt;
+  }
+  return static_cast<float>(number);
+}
+
 std::optional<std::string> ContentFile::text(const nlohmann::json& value, const std::string& entry) {
   if (!value.is_string()) {
     fail(entry, "it is " + kindName(value.type()) + ", not a text");

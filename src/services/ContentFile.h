@@ -28,6 +28,8 @@ class ContentFile {
                                nlohmann::json::value_t kind);
   // An integer from `low` to `high`, or none after recording a fault.
   std::optional<int> integer(const nlohmann::json& value, const std::string& entry, int low, int high);
+  // A number from `low` to `high` (a whole number counts), or none after recording a fault.
+  std::optional<float> number(const nlohmann::json& value, const std::string& entry, float low, float high);
   // A text that is not empty, or none after recording a fault.
   std::optional<std::string> text(const nlohmann::json& value, const std::string& entry);
 

@@ -1,6 +1,7 @@
 // The content files shipped in assets/ hold to their rules: the stage table's 400 entries within
 // the bounds of the level design, every language with every caption key, every knife with its
-// sprite, and every loading tip and mission caption translated.
+// sprite, every particle preset with its sprite, and every loading tip and mission caption
+// translated.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/render/ParticleSystem.h"
 #include "gameplay/StageTable.h"
+#include "layout/ParticlePresets.h"
 #include "layout/GameContent.h"
 #include "localisation/PhraseTable.h"
 #include "missions/MissionCaptions.h"
@@ -121,5 +124,18 @@ TEST_F(ShippedContent, EveryMissionTitleAndTaskIsTranslatedIntoEveryLanguage) {
     for (const std::string& caption : captions)
       for (int language = 1; language <= 5; ++language)
         EXPECT_NE(phraseFor(caption, language), caption) << "language " << language << ": " << caption;
+  }
+}
+
+TEST_F(ShippedContent, EveryParticlePresetBurstsSomethingVisible) {
+  for (const char* name : {"HitEffect", "Juice", "WinParticles", "LoseParticles"}) {
+    SCOPED_TRACE(name);
+    engine::ParticleSystem burst;
+    burst.sprite = "";
+    ParticlePresets::apply(name, burst);
+    EXPECT_GT(burst.count, 0);
+    EXPECT_GT(burst.lifetime.min, 0);
+    EXPECT_GT(burst.startSize + burst.endSize, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(shippedAssets() / "sprites" / (burst.sprite + ".svg")));
   }
 }

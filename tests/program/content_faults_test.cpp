@@ -95,6 +95,24 @@ const std::vector<Fault> kFaults = {
        return dumped(d);
      },
      {"mission 2 \"tasks\": it holds 2 tasks, the mission has 3 events"}},
+    {"ParticleFieldMisspelt", "particles.json",
+     [](nlohmann::json& d) {
+       d["Juice"]["colour"] = "#ffffff";
+       return dumped(d);
+     },
+     {"preset \"Juice\" \"colour\": a burst has no such number"}},
+    {"ParticleColourMalformed", "particles.json",
+     [](nlohmann::json& d) {
+       d["LoseParticles"]["endColour"] = "grey";
+       return dumped(d);
+     },
+     {"preset \"LoseParticles\" \"endColour\": a colour is written #rrggbb or #rrggbbaa"}},
+    {"ParticlePresetMissing", "particles.json",
+     [](nlohmann::json& d) {
+       d.erase("WinParticles");
+       return dumped(d);
+     },
+     {"\"WinParticles\": it is missing"}},
 };
 
 class ContentFaults : public testing::TestWithParam<Fault> {};
