@@ -19,11 +19,7 @@ std::vector<std::string> contentFiles() {
   return files;
 }
 
-std::string loadGameContent(const std::filesystem::path& assets) {
-  // The tests start many runs in one process; the files stay as they were read.
-  static std::filesystem::path loaded;
-  if (!loaded.empty() && loaded == assets) return {};
-
+std::string readGameContent(const std::filesystem::path& assets) {
   ContentFile stages(assets, StageTable::kFile);
   StageTable::load(stages);
   if (!stages.ok()) return stages.fault();
@@ -50,10 +46,16 @@ std::string loadGameContent(const std::filesystem::path& assets) {
 
   ContentFile particles(assets, ParticlePresets::kFile);
   ParticlePresets::load(particles, assets / "sprites");
-  if (!particles.ok()) return particles.fault();
+  return particles.fault();
+}
 
-  loaded = assets;
-  return {};
+std::string loadGameContent(const std::filesystem::path& assets) {
+  // The tests start many runs in one process; the files stay as they were read.
+  static std::filesystem::path loaded;
+  if (!loaded.empty() && loaded == assets) return {};
+  std::string fault = readGameContent(assets);
+  if (fault.empty()) loaded = assets;
+  return fault;
 }
 
 }  // namespace tarvelo

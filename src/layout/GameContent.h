@@ -13,7 +13,9 @@ namespace tarvelo {
 std::vector<std::string> contentFiles();
 
 // Reads every file; returns the first fault as one line naming the file, the entry and the
-// problem, or empty. A folder read without fault is not read again in the same process.
+// problem, or empty.
+std::string readGameContent(const std::filesystem::path& assets);
+// readGameContent(), except that a folder read without fault is not read again in the process.
 std::string loadGameContent(const std::filesystem::path& assets);
 
 }  // namespace tarvelo
