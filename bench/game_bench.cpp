@@ -1,11 +1,14 @@
-// The game's real scene: a reload, and a frame of play (frame updates and physics steps).
+// The game's real scene: a reload, and a frame of play (frame updates and physics steps); and
+// the content files read at start.
 #include <benchmark/benchmark.h>
 
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
+#include "layout/GameContent.h"
 #include "layout/GameLayout.h"
 #include "screens/UIManager.h"
 #include "support/Harness.h"
+#include "support/ShippedAssets.h"
 
 namespace {
 
@@ -15,6 +18,13 @@ void BM_GameSceneReload(benchmark::State& state) {
   for (auto _ : state) harness.scene().loadNow();
 }
 BENCHMARK(BM_GameSceneReload)->Unit(benchmark::kMicrosecond);
+
+// Every content file read and checked, as a run does once at start.
+void BM_ContentFilesRead(benchmark::State& state) {
+  const std::filesystem::path assets = testing_support::shippedAssets();
+  for (auto _ : state) benchmark::DoNotOptimize(tarvelo::readGameContent(assets));
+}
+BENCHMARK(BM_ContentFilesRead)->Unit(benchmark::kMicrosecond);
 
 // A phase in play with a knife always in flight; each iteration is one 1/60 s frame.
 void BM_GameFrameOfPlay(benchmark::State& state) {

@@ -11,26 +11,23 @@
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
+#include "layout/GameContent.h"
 #include "layout/RunState.h"
 #include "layout/Screens.h"
 #include "screens/FirebaseAuthPhone.h"
 #include "screens/ScencManager.h"
 #include "screens/UIManager.h"
+#include "shop/KnifeCatalogue.h"
 
 using namespace engine;
 
 namespace tarvelo {
 namespace {
 
-const std::vector<std::string> kKnifeCatalogue = {
-    "Knife_1", "Knife_2", "Knife_3",  "Knife_4",  "Knife_5",  "Knife_6",  "Knife_7",  "Knife_8",
-    "Knife_9", "Knife_10", "Knife_11", "Knife_12", "Knife_13", "Knife_14", "Knife_15", "Knife_16",
-};
-
 UIManager& buildScreenController(Scene& scene, const PlayField& play) {
   auto& controller = scene.create("ScreenController").addComponent<UIManager>();
   controller.MainKnife = play.knifeTemplate->getComponent<SpriteRenderer>();
-  controller.Knife = kKnifeCatalogue;
+  controller.Knife = KnifeCatalogue::sprites();
   controller.Target = *play.target;
   return controller;
 }
@@ -104,6 +101,8 @@ engine::Game gameDefinition() {
   game.packageId = TARVELO_APP_ID;
   game.options = autoplay::commandLineOptions(bot);
   game.assets = {"tarvelo", game.environmentVariable("ASSETS"), {"settings.json", "sprites/Logo.svg"}};
+  for (std::string& file : contentFiles()) game.assets.required.push_back(std::move(file));
+  game.loadContent = loadGameContent;
   game.window = {game.name, TARVELO_APP_ID, "Logo"};
   return game;
 }

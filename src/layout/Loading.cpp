@@ -6,26 +6,10 @@
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
 #include "localisation/PhraseTable.h"
+#include "screens/LoadingTips.h"
 #include "screens/loadingPanel.h"
 
 using namespace engine;
-
-namespace {
-
-const std::vector<std::string> kTips = {
-    "Tap anywhere to throw. Wait for a gap between the knives!",
-    "The target stops and turns around every few seconds. Throw while it slows down.",
-    "Knives that touch a stuck knife fall off. Aim for the empty wood.",
-    "Apples on the rim are worth collecting: a knife that brushes one picks it up.",
-    "A golden apple is worth 5 apples, a ball 2.",
-    "Collect every apple of a phase without a miss for a PERFECT bonus banner.",
-    "Out of luck? Pay apples to continue with one more knife, or use your free heart once per stage.",
-    "Metal pieces on the target are as dangerous as knives, unless your knife can bounce off them.",
-    "Each stage has four phases. Clear all four to earn up to three stars.",
-    "Missions pay apples: reach stages, collect letters and balls, keep apple streaks going.",
-};
-
-}  // namespace
 
 namespace layout {
 
@@ -48,7 +32,7 @@ void buildLoading(GameObject& canvas) {
   loading.TipText = tip;
   // The loading screen writes its tip itself, so the tips come in the stored language already.
   int language = Prefs::getInt(Keys::LanguageIndex);
-  for (const std::string& english : kTips) loading.Tips.push_back(phraseFor(english, language));
+  for (const std::string& english : LoadingTips::tips()) loading.Tips.push_back(phraseFor(english, language));
 }
 
 }  // namespace layout

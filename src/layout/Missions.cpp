@@ -12,6 +12,7 @@
 #include "layout/Widgets.h"
 #include "missions/Mission.h"
 #include "missions/MissionBox.h"
+#include "missions/MissionCaptions.h"
 #include "missions/MissionDonePanel.h"
 #include "missions/MissionProgress.h"
 #include "screens/UIManager.h"
@@ -25,19 +26,6 @@ namespace {
 
 // Every claim pays what the reward label reads.
 constexpr int kRewardApples = 100;
-
-struct TileContent {
-  const char* caption;
-  std::vector<const char*> tasks;  // one per event of the tile, its claim last
-};
-
-const std::vector<TileContent> kTiles = {
-    {"Mission 1: Warm-up", {"Reach stage 4", "Claim your reward"}},
-    {"Mission 2: Sharp eye",
-     {"Collect apples with 4 throws in a row", "Collect the letters A, I, M", "Claim your reward"}},
-    {"Mission 3: Collector",
-     {"Collect 50 balls", "Collect the letters W, A, R", "Collect the letters W, O, W", "Claim your reward"}},
-};
 
 constexpr Vec2 kListCard{960, 1440};
 constexpr float kTileWidth = 880;
@@ -137,12 +125,12 @@ void lockOverlay(GameObject& tile, MissionBox& box) {
   box.Locked = veil;
 }
 
-float tileHeight(const TileContent& content) {
+float tileHeight(const MissionCaption& content) {
   return kTileHeader + kTaskHeight * static_cast<float>(content.tasks.size()) + kTileFooter;
 }
 
 // The tile's rows are the chain's events one after another from `firstEvent`, its claim last.
-void missionTile(GameObject& card, const TileContent& content, int index, int firstEvent, float top,
+void missionTile(GameObject& card, const MissionCaption& content, int index, int firstEvent, float top,
                  Mission& missions) {
   GameObject& tile = ui::create(card, "Mission" + std::to_string(index));
   ui::place(tile, ui::kTop, {kTileWidth, tileHeight(content)}, {0, top});
@@ -151,7 +139,7 @@ void missionTile(GameObject& card, const TileContent& content, int index, int fi
   box.MissionIndex = index;
 
   ui::Text& caption = widgets::localised(
-      widgets::label(tile, "Caption", content.caption, 46, ui::kTopLeft, {600, 90}, {30, 12}, palette::kYellow));
+      widgets::label(tile, "Caption", content.title, 46, ui::kTopLeft, {600, 90}, {30, 12}, palette::kYellow));
   caption.align = ui::TextAlign::Left;
   GameObject& reward = ui::create(tile, "Reward");
   ui::place(reward, ui::kTopRight, {200, 90}, {-24, 12});
@@ -182,10 +170,11 @@ GameObject& buildMissionList(GameObject& holder, Mission& missions) {
 
   float top = kFirstTileTop;
   int firstEvent = 1;
-  for (size_t i = 0; i < kTiles.size(); ++i) {
-    missionTile(card, kTiles[i], static_cast<int>(i) + 1, firstEvent, top, missions);
-    top += tileHeight(kTiles[i]) + kTileGap;
-    firstEvent += static_cast<int>(kTiles[i].tasks.size());
+  const std::vector<MissionCaption>& tiles = MissionCaptions::missions();
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    missionTile(card, tiles[i], static_cast<int>(i) + 1, firstEvent, top, missions);
+    top += tileHeight(tiles[i]) + kTileGap;
+    firstEvent += static_cast<int>(tiles[i].tasks.size());
   }
   return list;
 }

@@ -15,6 +15,7 @@
 #include "gameplay/PopUpEffect.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/PlayFieldGeometry.h"
+#include "layout/ParticlePresets.h"
 
 using namespace engine;
 using anim::Ease;
@@ -81,18 +82,7 @@ Animator& buildBackground(Scene& scene) {
 GameObject& buildHitEffect(Scene& scene) {
   GameObject& effect = scene.create("HitEffect");
   auto& chips = effect.addComponent<ParticleSystem>();
-  chips.count = 14;
-  chips.speed = {1.5f, 4.5f};
-  chips.direction = -90;
-  chips.spread = 150;
-  chips.lifetime = {0.3f, 0.6f};
-  chips.gravity = 9;
-  chips.startSize = 0.16f;
-  chips.endSize = 0.06f;
-  chips.startColour = Colour::rgb(0xf3, 0xd2, 0x9a);
-  chips.endColour = Colour::rgb(0xc8, 0x8d, 0x4e, 0);
-  chips.spin = {-540, 540};
-  chips.sprite = "WoodChip";
+  ParticlePresets::apply("HitEffect", chips);
   chips.sortingOrder = kEffects;
   effect.setActive(false);
   return effect;
@@ -110,13 +100,7 @@ GameObject& buildAppleEffect(Scene& scene) {
       .setDefaultState("Pop");
   GameObject& juice = scene.create("Juice", &effect);
   auto& sparks = juice.addComponent<ParticleSystem>();
-  sparks.count = 10;
-  sparks.speed = {1.0f, 3.0f};
-  sparks.lifetime = {0.25f, 0.45f};
-  sparks.startSize = 0.12f;
-  sparks.startColour = Colour::rgb(0xff, 0xe0, 0x8a);
-  sparks.endColour = Colour::rgb(0xff, 0x6a, 0x3d, 0);
-  sparks.sprite = "Spark";
+  ParticlePresets::apply("Juice", sparks);
   sparks.sortingOrder = kEffects;
   effect.setActive(false);
   return effect;
@@ -270,19 +254,7 @@ GameObject& buildWinConfetti(Scene& scene) {
   GameObject& confetti = scene.create("WinParticles");
   confetti.transform.localPosition = {0, 5.2f, 0};
   auto& burst = confetti.addComponent<ParticleSystem>();
-  burst.count = 90;
-  burst.speed = {1.5f, 5.0f};
-  burst.direction = -90;
-  burst.spread = 120;
-  burst.lifetime = {1.6f, 2.8f};
-  burst.gravity = 2.5f;
-  burst.startSize = 0.16f;
-  burst.endSize = 0.12f;
-  burst.startColour = Colour::rgb(0xff, 0xd3, 0x4d);
-  burst.endColour = Colour::rgb(0xff, 0x4f, 0x79, 0);
-  burst.startRotation = {0, 360};
-  burst.spin = {-360, 360};
-  burst.sprite = "Confetti";
+  ParticlePresets::apply("WinParticles", burst);
   burst.sortingOrder = kEffects;
   confetti.setActive(false);
   return confetti;
@@ -291,14 +263,7 @@ GameObject& buildWinConfetti(Scene& scene) {
 GameObject& buildLoseBurst(Scene& scene) {
   GameObject& puff = scene.create("LoseParticles");
   auto& burst = puff.addComponent<ParticleSystem>();
-  burst.count = 40;
-  burst.speed = {2.0f, 6.0f};
-  burst.lifetime = {0.6f, 1.2f};
-  burst.gravity = 3;
-  burst.startSize = 0.3f;
-  burst.endSize = 0.05f;
-  burst.startColour = Colour::rgb(0xa7, 0xae, 0xd3, 0xc0);
-  burst.endColour = Colour::rgb(0x35, 0x3c, 0x63, 0);
+  ParticlePresets::apply("LoseParticles", burst);
   burst.sortingOrder = kEffects;
   puff.setActive(false);
   return puff;

@@ -19,6 +19,7 @@
 #include "screens/UIManager.h"
 #include "screens/WinPanel.h"
 #include "shop/BuyPanel.h"
+#include "shop/KnifeCatalogue.h"
 #include "shop/LockedButton.h"
 #include "shop/ShopLabels.h"
 
@@ -28,28 +29,6 @@ using anim::State;
 using anim::Track;
 
 namespace {
-
-// The knives bought with apples, cheapest first; every other knife of the catalogue is free
-// from the start, "Knife_13" (the default) and the special "Knife_2" and "Knife_11" among them.
-// An overlay's name is its knife's unlock key in the players' stores: never rename one.
-struct LockedKnife {
-  std::string_view sprite;
-  const char* unlockKey;
-  int price;  // apples
-};
-constexpr std::array kLockedKnives = {
-    LockedKnife{"Knife_4", "KnifeUnlock_4", 50},    LockedKnife{"Knife_5", "KnifeUnlock_5", 80},
-    LockedKnife{"Knife_6", "KnifeUnlock_6", 120},   LockedKnife{"Knife_8", "KnifeUnlock_8", 160},
-    LockedKnife{"Knife_9", "KnifeUnlock_9", 200},   LockedKnife{"Knife_10", "KnifeUnlock_10", 250},
-    LockedKnife{"Knife_12", "KnifeUnlock_12", 300}, LockedKnife{"Knife_14", "KnifeUnlock_14", 350},
-    LockedKnife{"Knife_15", "KnifeUnlock_15", 420}, LockedKnife{"Knife_16", "KnifeUnlock_16", 500},
-};
-
-const LockedKnife* lockOf(const std::string& sprite) {
-  for (const LockedKnife& knife : kLockedKnives)
-    if (knife.sprite == sprite) return &knife;
-  return nullptr;
-}
 
 constexpr int kColumns = 4, kRows = 4;
 constexpr Vec2 kTile{220, 262};
@@ -130,7 +109,7 @@ ui::Image& buildTileFace(GameObject& tile, const std::string& knife) {
 }
 
 // A locked tile's overlay: a shade with the lock and the price; pressing it offers the knife.
-GameObject& addLockOverlay(GameObject& tile, const LockedKnife& lock, const Ref<BuyPanel>& shop,
+GameObject& addLockOverlay(GameObject& tile, const CatalogueKnife& lock, const Ref<BuyPanel>& shop,
                            const Ref<ui::Image>& knife, const OfferView& offer, const Ref<BriefNotice>& tooFew) {
   GameObject& overlay = ui::create(tile, lock.unlockKey);
   ui::stretch(overlay);
@@ -182,7 +161,7 @@ std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::
     tile.addComponent<ui::Button>().onClick = [handler, image] {
       if (handler && image) handler->OnSelectKnife(*image);
     };
-    if (const LockedKnife* lock = lockOf(knife))
+    if (const CatalogueKnife* lock = KnifeCatalogue::find(knife); lock && !lock->unlockKey.empty())
       overlays.emplace_back(addLockOverlay(tile, *lock, handler, image, offer, tooFew));
   }
   return overlays;

@@ -1,19 +1,32 @@
 #pragma once
-// The phrases of the five translated languages, one row per English caption key (lower case),
-// in the order the tables are filled: first the game's original phrases, then the captions of
-// the screens.
+// The phrases of the five translated languages, one row per English caption key (lower case).
+// Each language has a file of its own, assets/languages/<code>.json, an object from caption key
+// to phrase, so that a translator works on one file; they are read at start, and every file must
+// hold every key that any of them holds.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class ContentFile;
+
 struct PhraseRow {
-  const char* key;
-  const char* france;
-  const char* russian;
-  const char* spanish;
-  const char* japnese;
-  const char* indonesian;
+  std::string key;
+  std::string france;
+  std::string russian;
+  std::string spanish;
+  std::string japnese;
+  std::string indonesian;
 };
+
+// The files of the languages of index 1 (French) to 5 (Indonesian), in that order.
+inline constexpr std::array<const char*, 5> kLanguageFiles = {"languages/fr.json", "languages/ru.json",
+                                                              "languages/es.json", "languages/ja.json",
+                                                              "languages/id.json"};
+
+// Takes the rows from the five files, one per entry of kLanguageFiles. The rows in use are
+// kept when a file has a fault.
+void loadPhraseRows(std::array<ContentFile*, 5> files);
 
 const std::vector<PhraseRow>& phraseRows();
 

@@ -74,6 +74,12 @@ void Application::resetRunState() {
 
 bool Application::start(StartFailure& failure) {
   if (!findAssetsFolder(failure)) return false;
+  if (game_.loadContent) {
+    if (std::string fault = game_.loadContent(Platform::assetsFolder()); !fault.empty()) {
+      failure = {2, fault};
+      return false;
+    }
+  }
   resetRunState();
   if (!openPreferences(failure)) return false;
   // A headless run draws only for a screenshot, and then offscreen.

@@ -27,6 +27,9 @@ struct Game {
   Scene::Layout layout;
   std::function<void()> resetRunState = {};
   AssetsLookup assets = {};
+  // Reads the game's content from the assets folder found; a fault (one line) ends the start
+  // with exit status 2.
+  std::function<std::string(const std::filesystem::path& assets)> loadContent = {};
   WindowLook window = {};
   std::string name = {};        // as players read it, in messages
   std::string command = {};     // the program's name, which starts each message it prints
