@@ -12,13 +12,6 @@
 
 namespace tarvelo {
 
-std::vector<std::string> contentFiles() {
-  std::vector<std::string> files = {StageTable::kFile, KnifeCatalogue::kFile, LoadingTips::kFile,
-                                      MissionCaptions::kFile, ParticlePresets::kFile};
-  files.insert(files.end(), kLanguageFiles.begin(), kLanguageFiles.end());
-  return files;
-}
-
 std::string readGameContent(const std::filesystem::path& assets) {
   ContentFile stages(assets, StageTable::kFile);
   StageTable::load(stages);

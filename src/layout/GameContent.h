@@ -5,12 +5,8 @@
 // nothing of a player's own files reaches them.
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace tarvelo {
-
-// The files, relative to the assets folder, that a complete folder holds.
-std::vector<std::string> contentFiles();
 
 // Reads every file; returns the first fault as one line naming the file, the entry and the
 // problem, or empty.

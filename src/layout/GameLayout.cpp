@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AssetFiles.h"
 #include "BuildInfo.h"
 #include "audio/soundManager.h"
 #include "autoplay/AutoPlayer.h"
@@ -100,8 +101,11 @@ engine::Game gameDefinition() {
   game.version = TARVELO_VERSION;
   game.packageId = TARVELO_APP_ID;
   game.options = autoplay::commandLineOptions(bot);
-  game.assets = {"tarvelo", game.environmentVariable("ASSETS"), {"settings.json", "sprites/Logo.svg"}};
-  for (std::string& file : contentFiles()) game.assets.required.push_back(std::move(file));
+  // Every shipped file is required, so a half-copied or damaged installation is found at start;
+  // the settings first, as the one a folder that is no assets folder at all lacks.
+  game.assets = {"tarvelo", game.environmentVariable("ASSETS"), {"settings.json"}};
+  for (const char* file : kAssetFiles)
+    if (std::string_view(file) != "settings.json") game.assets.required.emplace_back(file);
   game.loadContent = loadGameContent;
   game.window = {game.name, TARVELO_APP_ID, "Logo"};
   return game;

@@ -65,6 +65,17 @@ TEST(AssetsFolder, WithoutItsAssetsTheProgramSaysWhereItLookedAndExitsTwo) {
   EXPECT_NE(overridden.err.find(empty.path() + "\" has no settings.json"), std::string::npos) << overridden.err;
 }
 
+TEST(AssetsFolder, AFolderThatLacksOneShippedFileIsNamedAndTheStartFails) {
+  TempFolder copy, data;
+  const fs::path assets = fs::path(copy.path()) / "assets";
+  fs::copy(testing_support::shippedAssets(), assets, fs::copy_options::recursive);
+  fs::remove(assets / "sprites" / "Apple.svg");
+  auto run = runProgram({"--headless", "--frames", "2", "--data-dir", data.path()}, {{"TARVELO_ASSETS", assets.string()}});
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(lineCount(run.err), 1) << run.err;
+  EXPECT_NE(run.err.find(assets.string() + "\" has no sprites/Apple.svg"), std::string::npos) << run.err;
+}
+
 TEST(AssetsFolder, TheBuildTreeRunsWithoutAnyOverride) {
   TempFolder data;
   auto run = runProgram({"--headless", "--frames", "2", "--data-dir", data.path()}, kNoOverride);
