@@ -33,9 +33,9 @@ bool throwIsSafe(const TargetMotion& motion, const Flight& flight, const std::ve
   engine::Vec3 position{flight.start.x, flight.start.y, 0};
   float rotation = motion.rotation;
   for (int step = 0; step < 64; ++step) {
-    position = engine::moveTowards(position, Knife::kTargetPoint, flight.unitsPerStep);
+    position = engine::moveTowards(position, geometry::kTargetPoint, flight.unitsPerStep);
     rotation += motion.degreesPerStep;
-    bool arrived = (position - Knife::kTargetPoint).squaredLength() < 1e-10f;
+    bool arrived = geometry::atTargetPoint(position);
     // The arrival is decided before the step's contacts, so the last step cannot fail.
     if (arrived) return true;
     for (const Hazard& hazard : hazards)

@@ -10,15 +10,15 @@
 #include "gameplay/state/Keys.h"
 #include "gameplay/Manager.h"
 #include "gameplay/state/StoredNumbers.h"
+#include "gameplay/PlayFieldGeometry.h"
 #include "gameplay/TargetRotation.h"
+#include "gameplay/state/ContinuePrice.h"
 #include "gameplay/state/calculation.h"
 #include "missions/Mission.h"
-#include "screens/FillTimmer.h"
 
 using engine::Prefs;
 
 namespace {
-constexpr float kArrivalSquaredDistance = 1e-10f;
 constexpr float kRegistrationRetry = 0.2f;
 constexpr float kOutcomeDelay = 0.4f;
 constexpr float kBounceStep = 1.0f / 30.0f;
@@ -59,8 +59,8 @@ void Knife::OnTap() {
 void Knife::fixedUpdate() {
   if (!AddForce) return;
   engine::GameObject& self = gameObject();
-  self.setPosition(engine::moveTowards(self.position(), kTargetPoint, Force));
-  if ((self.position() - kTargetPoint).squaredLength() >= kArrivalSquaredDistance) return;
+  self.setPosition(engine::moveTowards(self.position(), geometry::kTargetPoint, Force));
+  if (!geometry::atTargetPoint(self.position())) return;
   if (Particles) {
     engine::GameObject& effect = scene().instantiate(*Particles);
     effect.setPosition(self.position());
@@ -89,7 +89,7 @@ void Knife::fail() {
   soundManager::playUnlessMuted(&soundManager::KnifeHit);
 
   Manager* manager = Manager::Instance.get();
-  if (StoredNumbers::apples() < FillTimmer::price()) {
+  if (StoredNumbers::apples() < continuePrice()) {
     if (manager) manager->invoke("SetOn", kOutcomeDelay);
   } else {
     invoke("OnFill", kOutcomeDelay);
@@ -120,7 +120,7 @@ engine::Coroutine Knife::returnToThrowingPosition() {
   returning_ = true;
   engine::GameObject& self = gameObject();
   engine::Vec3 home{InitialPos.x, InitialPos.y, 0};
-  while ((self.position().xy() - InitialPos).squaredLength() >= kArrivalSquaredDistance) {
+  while ((self.position().xy() - InitialPos).squaredLength() >= geometry::kArrivalSquaredDistance) {
     self.setPosition(engine::moveTowards(self.position(), home, MoveDistanceAferHitAsBenifits));
     co_await engine::WaitForSeconds{kBounceStep};
   }

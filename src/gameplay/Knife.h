@@ -14,7 +14,6 @@ class Rigidbody2D;
 class Knife : public engine::Behaviour<Knife> {
  public:
   // Every throw flies to this world point, whatever the target's rotation.
-  static constexpr engine::Vec3 kTargetPoint{0, 0.88f, 0};
   static constexpr engine::Vec2 kFlyingTrigger{1.39f, 6.16f};
   static constexpr engine::Vec2 kStuckTrigger{0.2f, 6.0f};
 

@@ -71,9 +71,7 @@ GameObject& buildRow(GameObject& card, int index, const Page& page, const Ref<Ea
 void addGiftButton(GameObject& menu, GameObject& panel) {
   Ref<GameObject> shown(panel);
   widgets::iconButton(menu, "EarnApples", "Icon_Gift", palette::kPink, ui::kBottomRight, 130, {-60, -250}).onClick =
-      [shown] {
-        if (shown) shown->setActive(true);
-      };
+      widgets::showing(shown);
 }
 
 }  // namespace

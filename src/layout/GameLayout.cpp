@@ -1,4 +1,5 @@
 #include "layout/GameLayout.h"
+#include "layout/Widgets.h"
 
 #include <memory>
 
@@ -72,9 +73,7 @@ void buildScene(Scene& scene, const autoplay::Request& bot) {
   play.manager->GameAd = layout::buildPromotion(canvas);
   layout::buildUpdatePanel(canvas, controller);
   Ref<GameObject> settingsPanel(settings);
-  settingsButton.onClick = [settingsPanel] {
-    if (settingsPanel) settingsPanel->setActive(true);
-  };
+  settingsButton.onClick = widgets::showing(settingsPanel);
   controller.QuitPanel = layout::buildQuitConfirmation(canvas, *controller.MenuPanel);
 
   GameObject& signIn = ui::create(canvas, "SignInPanel");

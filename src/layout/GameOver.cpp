@@ -63,9 +63,7 @@ GameObject& buildSkipOffer(GameObject& canvas) {
   widgets::localised(widgets::label(confirm, "Question", "Pay the apples and skip?", 52, ui::kTop, {760, 140}, {0, 20}))
       .wrap = true;
   Ref<GameObject> confirmation(confirm);
-  widgets::confirmation(confirm, widgets::calling(handler, &skipLevel::OnSkip), [confirmation] {
-    if (confirmation) confirmation->setActive(false);
-  }, 80);
+  widgets::confirmation(confirm, widgets::calling(handler, &skipLevel::OnSkip), widgets::hiding(confirmation), 80);
   confirm.setActive(false);
   skipButton.onClick = [handler, confirmation] {
     if (!handler) return;
@@ -101,9 +99,7 @@ GameObject& buildGameOver(GameObject& canvas, const layout::OutcomeWorld& world)
   // The rest of the bottom row beside Home.
   ui::Button& skip =
       textButton(content, "Skip", "Skip stage", palette::kOrange, ui::kBottomRight, {620, 130}, {-60, -70});
-  skip.onClick = [offer] {
-    if (offer) offer->setActive(true);
-  };
+  skip.onClick = widgets::showing(offer);
   panel.addComponent<SkipStageControl>().Control = skip.gameObject();
 
   // A tap meant for the continue offer, which this screen replaces, must not land on Restart.

@@ -115,13 +115,7 @@ GameObject& buildHud(GameObject& canvas, Manager& manager, UIManager& controller
 }
 
 void buildTopBar(GameObject& canvas) {
-  GameObject& bar = ui::create(canvas, "TopBar");
-  ui::place(bar, ui::kTopRight, {320, 100}, {-30, 30});
-  ui::addImage(bar, palette::kPanel, 50).raycastTarget = false;
-  widgets::icon(bar, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
-  ui::Text& count = widgets::label(bar, "AppleCount", "0", 52, ui::kLeft, {210, 90}, {100, 0});
-  count.align = ui::TextAlign::Left;
-  count.gameObject().addComponent<AppleCounter>();
+  widgets::appleBalance(canvas, "TopBar", 30).gameObject().addComponent<AppleCounter>();
 }
 
 }  // namespace layout

@@ -164,9 +164,7 @@ GameObject& buildMissionList(GameObject& holder, Mission& missions) {
   outcome::addPopIn(card);
   widgets::localised(widgets::label(card, "Title", "MISSIONS", 84, ui::kTop, {600, 120}, {0, 44}, palette::kYellow));
   Ref<GameObject> shown(list);
-  widgets::iconButton(card, "Close", "Icon_Close", palette::kPink, ui::kTopRight, 110, {-30, 30}).onClick = [shown] {
-    if (shown) shown->setActive(false);
-  };
+  widgets::iconButton(card, "Close", "Icon_Close", palette::kPink, ui::kTopRight, 110, {-30, 30}).onClick = widgets::hiding(shown);
 
   float top = kFirstTileTop;
   int firstEvent = 1;

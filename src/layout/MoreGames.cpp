@@ -58,15 +58,11 @@ GameObject& buildMoreGames(GameObject& canvas, UIManager& controller) {
 
   Ref<GameObject> shown(panel);
   widgets::iconButton(card, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, 120, {-30, 30}).onClick =
-      [shown] {
-        if (shown) shown->setActive(false);
-      };
+      widgets::hiding(shown);
   if (controller.MenuPanel)
     widgets::iconButton(*controller.MenuPanel, "MoreGames", "Icon_MoreGames", palette::kPurple, ui::kBottomRight, 130,
                         {-60, -590})
-        .onClick = [shown] {
-      if (shown) shown->setActive(true);
-    };
+        .onClick = widgets::showing(shown);
   else
     Log::warning("more games: the home menu is not built yet, so it has no More games control");
   return panel;

@@ -38,9 +38,7 @@ void addClose(GameObject& content) {
   constexpr float kDiameter = 100, kMargin = 20, kGap = 10;
   Ref<GameObject> panel(*content.parent());
   widgets::iconButton(content, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, kDiameter, {-kMargin, kMargin})
-      .onClick = [panel] {
-    if (panel) panel->setActive(false);
-  };
+      .onClick = widgets::hiding(panel);
   // The title keeps clear of the corner on both sides, so that it stays in the middle.
   GameObject* title = content.find("Title");
   auto* titleRect = title ? title->getComponent<ui::RectTransform>() : nullptr;

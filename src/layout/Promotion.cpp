@@ -33,9 +33,7 @@ GameObject& buildPromotion(GameObject& canvas) {
 
   Ref<GameObject> shown(panel);
   widgets::iconButton(card, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopRight, 120, {-30, 30}).onClick =
-      [shown] {
-        if (shown) shown->setActive(false);
-      };
+      widgets::hiding(shown);
   return panel;
 }
 

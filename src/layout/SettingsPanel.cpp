@@ -53,9 +53,7 @@ GameObject& buildSettings(GameObject& canvas, soundManager& sounds) {
   Ref<GameObject> self(panel);
   GameObject& back = ui::create(card, "Back");
   ui::place(back, ui::kBottom, {420, 140}, {0, -60});
-  widgets::localised(ui::addButton(back, "Back", palette::kPink)).onClick = [self] {
-    if (self) self->setActive(false);
-  };
+  widgets::localised(ui::addButton(back, "Back", palette::kPink)).onClick = widgets::hiding(self);
   return panel;
 }
 

@@ -48,19 +48,11 @@ struct OfferView {
 
 void buildTopRow(GameObject& shop) {
   Ref<GameObject> self(shop);
-  widgets::iconButton(shop, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopLeft, 110, {40, 35}).onClick = [self] {
-    if (self) self->setActive(false);
-  };
+  widgets::iconButton(shop, "Close", "Icon_Close", palette::kPanelEdge, ui::kTopLeft, 110, {40, 35}).onClick = widgets::hiding(self);
   // Between the close control and the balance.
   widgets::localised(widgets::label(shop, "Title", "Shop", 84, ui::kTop, {340, 120}, {-20, 30}, palette::kWhite));
 
-  GameObject& balance = ui::create(shop, "Balance");
-  ui::place(balance, ui::kTopRight, {320, 100}, {-30, 40});
-  ui::addImage(balance, palette::kPanel, 50).raycastTarget = false;
-  widgets::icon(balance, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
-  ui::Text& count = widgets::label(balance, "AppleCount", "0", 52, ui::kLeft, {210, 90}, {100, 0});
-  count.align = ui::TextAlign::Left;
-  count.gameObject().addComponent<ShopBalance>();
+  widgets::appleBalance(shop, "Balance", 40).gameObject().addComponent<ShopBalance>();
 }
 
 // The chosen knife lying across a card, turning gently over slow rays.
@@ -225,9 +217,7 @@ GameObject& buildBuyParticles(GameObject& shop) {
 
 void addShopButton(GameObject& menu, GameObject& shop) {
   Ref<GameObject> panel(shop);
-  widgets::iconButton(menu, "Shop", "Icon_Shop", palette::kOrange, ui::kBottomLeft, 130, {60, -250}).onClick = [panel] {
-    if (panel) panel->setActive(true);
-  };
+  widgets::iconButton(menu, "Shop", "Icon_Shop", palette::kOrange, ui::kBottomLeft, 130, {60, -250}).onClick = widgets::showing(panel);
 }
 
 void joinUnlockList(Manager& manager, const std::vector<Ref<GameObject>>& overlays) {

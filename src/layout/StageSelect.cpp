@@ -51,9 +51,7 @@ GameObject& fullScreenPanel(GameObject& canvas, const std::string& name, const s
   ui::addImage(panel, palette::kNight);
   widgets::localised(widgets::label(panel, "Title", title, 88, ui::kTop, {700, 130}, {0, 110}, palette::kYellow));
   Ref<GameObject> self(panel);
-  widgets::iconButton(panel, "Close", "Icon_Close", palette::kPink, ui::kTopRight, 120, {-50, 115}).onClick = [self] {
-    if (self) self->setActive(false);
-  };
+  widgets::iconButton(panel, "Close", "Icon_Close", palette::kPink, ui::kTopRight, 120, {-50, 115}).onClick = widgets::hiding(self);
   panel.setActive(false);
   return panel;
 }
@@ -193,9 +191,7 @@ GameObject& buildStageGrid(GameObject& canvas) {
 void addLevelsButton(GameObject& menu, GameObject& stagePages) {
   Ref<GameObject> pages(stagePages);
   widgets::iconButton(menu, "Levels", "Icon_Levels", palette::kPurple, ui::kBottomLeft, 130, {60, -80}).onClick =
-      [pages] {
-        if (pages) pages->setActive(true);
-      };
+      widgets::showing(pages);
 }
 
 void addGridOpener(GameObject& stagePages, GameObject& stageGrid) {
@@ -203,9 +199,7 @@ void addGridOpener(GameObject& stagePages, GameObject& stageGrid) {
   GameObject& opener = ui::create(stagePages, "AllLevels");
   // Between the two arrows.
   ui::place(opener, ui::kBottom, {560, 150}, {0, -170});
-  widgets::localised(ui::addButton(opener, "All levels", palette::kOrange, 60)).onClick = [grid] {
-    if (grid) grid->setActive(true);
-  };
+  widgets::localised(ui::addButton(opener, "All levels", palette::kOrange, 60)).onClick = widgets::showing(grid);
 }
 
 }  // namespace

@@ -9,6 +9,28 @@ using namespace engine;
 
 namespace widgets {
 
+std::function<void()> showing(Ref<GameObject> panel) {
+  return [panel] {
+    if (panel) panel->setActive(true);
+  };
+}
+
+std::function<void()> hiding(Ref<GameObject> panel) {
+  return [panel] {
+    if (panel) panel->setActive(false);
+  };
+}
+
+ui::Text& appleBalance(GameObject& parent, std::string name, float fromTop) {
+  GameObject& balance = ui::create(parent, std::move(name));
+  ui::place(balance, ui::kTopRight, {320, 100}, {-30, fromTop});
+  ui::addImage(balance, palette::kPanel, 50).raycastTarget = false;
+  icon(balance, "AppleIcon", "Icon_Apple", ui::kLeft, {76, 76}, {14, 0});
+  ui::Text& count = label(balance, "AppleCount", "0", 52, ui::kLeft, {210, 90}, {100, 0});
+  count.align = ui::TextAlign::Left;
+  return count;
+}
+
 ui::Text& label(GameObject& parent, std::string name, std::string text, float fontSize, Vec2 anchor, Vec2 size,
                 Vec2 position, Colour colour) {
   GameObject& element = ui::create(parent, std::move(name));

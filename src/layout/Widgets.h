@@ -18,6 +18,10 @@ std::function<void()> calling(engine::Ref<T> target, void (T::*operation)()) {
   };
 }
 
+// Handlers that show or hide a panel, if it is still there.
+std::function<void()> showing(engine::Ref<engine::GameObject> panel);
+std::function<void()> hiding(engine::Ref<engine::GameObject> panel);
+
 // A one-line text label placed at an anchor of its parent; a longer text (another language, a
 // bigger number) is drawn smaller to fit. A paragraph turns wrap on.
 engine::ui::Text& label(engine::GameObject& parent, std::string name, std::string text, float fontSize,
@@ -48,6 +52,9 @@ Toggle toggle(engine::GameObject& parent, std::string name, std::string onSprite
 // hides itself; it starts hidden.
 BriefNotice& notice(engine::GameObject& parent, std::string name, std::string caption, engine::Colour colour,
                     engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
+// The apple balance: an apple on a dark plate with the count beside it, at the top right of
+// `parent`, `fromTop` down; returns the count's label for the component that keeps it current.
+engine::ui::Text& appleBalance(engine::GameObject& parent, std::string name, float fromTop);
 // A full-screen panel: a dark veil that blocks what lies under it, and a rounded card in the
 // middle, returned for the panel's content. The panel starts hidden.
 engine::GameObject& modal(engine::GameObject& parent, std::string name, engine::Vec2 cardSize);

@@ -4,17 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Manager.h"
-#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 
 FillTimmer::FillTimmer() {
   invokable("PlaySound", &FillTimmer::PlaySound);
   invokable("onClickBack", &FillTimmer::onClickBack);
-}
-
-int FillTimmer::price() {
-  const int applesPerStage = BuyPreviouslyLevel == calculation::Stage ? 4 : 2;
-  return StoredNumbers::price(applesPerStage, calculation::Stage);
 }
 
 void FillTimmer::onEnable() {

@@ -4,6 +4,7 @@
 // attempt.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "gameplay/state/ContinuePrice.h"
 
 namespace engine::ui {
 class Text;
@@ -13,11 +14,11 @@ class FillTimmer : public engine::Behaviour<FillTimmer> {
  public:
   FillTimmer();
 
-  // The stage for which an offer was last shown at the lower price; 0 at launch.
-  static inline int BuyPreviouslyLevel = 0;
-  // The price of a continue in the stage being played: 2 apples per stage number, 4 when an
-  // offer was shown in this stage already. A failed throw shows the offer when it is affordable.
-  static int price();
+  // The stage for which an offer was last shown at the lower price (ContinuePrice.h).
+  static inline int& BuyPreviouslyLevel = continueOffer::stageOfLastOffer;
+  // The price of a continue in the stage being played (ContinuePrice.h). A failed throw shows
+  // the offer when it is affordable.
+  static int price() { return continuePrice(); }
   engine::Ref<engine::GameObject> BuyPanel;  // the offer's one page: the price, Continue and Use free heart
   engine::Ref<engine::ui::Text> Apple;  // shows the price
 

@@ -8,12 +8,14 @@
 #include "gameplay/state/Keys.h"
 #include "gameplay/state/StoredNumbers.h"
 
-void AppleCounter::update() {
-  auto* Apple = gameObject().getComponent<engine::ui::Text>();
+void showAppleBalance(engine::GameObject& label) {
+  auto* Apple = label.getComponent<engine::ui::Text>();
   if (!Apple) return;
   std::string balance = std::to_string(StoredNumbers::apples());
   if (Apple->text != balance) Apple->text = balance;
 }
+
+void AppleCounter::update() { showAppleBalance(gameObject()); }
 
 void score::update() {
   if (auto* ScoreText = gameObject().getComponent<engine::ui::Text>())

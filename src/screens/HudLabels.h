@@ -2,6 +2,13 @@
 // The play screen's two counters: the apple balance and the overall score, following the store.
 #include "engine/core/Behaviour.h"
 
+namespace engine {
+class GameObject;
+}
+
+// Puts the stored apple balance on the object's text label (the play screen's and the shop's).
+void showAppleBalance(engine::GameObject& label);
+
 class AppleCounter : public engine::Behaviour<AppleCounter> {
  public:
   static inline engine::Ref<AppleCounter> Instance;

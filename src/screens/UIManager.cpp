@@ -27,32 +27,39 @@ void UIManager::awake() {
 void UIManager::start() {
   Instance = this;
   StageManager::loadCurrentStage();
-  if (Stage) Stage->text = "Level " + std::to_string(StoredNumbers::stage());
-  if (Score) Score->text = "Overall_score " + std::to_string(Prefs::getInt(Keys::overallscore));
+  if (engine::present(*this, "Stage", Stage)) Stage->text = "Level " + std::to_string(StoredNumbers::stage());
+  if (engine::present(*this, "Score", Score)) Score->text = "Overall_score " + std::to_string(Prefs::getInt(Keys::overallscore));
   if (!Prefs::hasKey(Keys::currentKnife)) Prefs::setString(Keys::currentKnife, kDefaultKnife);
   std::string chosen = Prefs::getString(Keys::currentKnife);
-  if (std::find(Knife.begin(), Knife.end(), chosen) != Knife.end()) showKnife(chosen);
+  if (std::find(Knife.begin(), Knife.end(), chosen) != Knife.end()) showKnife(*this, chosen);
 
   if (calculation::Playing) startPlay();
 
-  if (freeHtNo) freeHtNo->setActive(false);
-  if (freeHtYes) freeHtYes->setActive(false);
+  if (engine::present(*this, "freeHtNo", freeHtNo)) freeHtNo->setActive(false);
+  if (engine::present(*this, "freeHtYes", freeHtYes)) freeHtYes->setActive(false);
   bool used = Prefs::hasKey(Keys::freeLife(calculation::Stage));
-  if (lifeLeft) lifeLeft->text = "Free Heart";
-  engine::Ref<engine::GameObject>& indicator = used ? freeHtNo : freeHtYes;
-  if (indicator) indicator->setActive(true);
-}
-
-void UIManager::showKnife(const std::string& sprite) {
-  if (MainKnife) MainKnife->sprite = sprite;
-  if (MenuKnife) MenuKnife->sprite = sprite;
-  if (TopKnife) TopKnife->sprite = sprite;
+  if (engine::present(*this, "lifeLeft", lifeLeft)) lifeLeft->text = "Free Heart";
+  if (used ? engine::present(*this, "freeHtNo", freeHtNo) : engine::present(*this, "freeHtYes", freeHtYes))
+    (used ? freeHtNo : freeHtYes)->setActive(true);
 }
 
 void UIManager::startPlay() {
-  if (Target) Target->OnPlay();
-  if (levelPanel) levelPanel->setActive(false);
-  if (MenuPanel) MenuPanel->setActive(false);
+  if (engine::present(*this, "Target", Target)) Target->OnPlay();
+  if (engine::present(*this, "levelPanel", levelPanel)) levelPanel->setActive(false);
+  if (engine::present(*this, "MenuPanel", MenuPanel)) MenuPanel->setActive(false);
+}
+
+void UIManager::requiredRefs(engine::RequiredRefs& refs) const {
+  requireKnifeImages(refs);
+  refs.need("Stage", Stage);
+  refs.need("Score", Score);
+  refs.need("lifeLeft", lifeLeft);
+  refs.need("freeHtYes", freeHtYes);
+  refs.need("freeHtNo", freeHtNo);
+  refs.need("Target", Target);
+  refs.need("MenuPanel", MenuPanel);
+  refs.need("levelPanel", levelPanel);
+  refs.need("scoreText", scoreText);
 }
 
 void UIManager::OnClickPlay() { startPlay(); }

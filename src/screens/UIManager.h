@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "screens/KnifeImages.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -17,13 +18,10 @@ class Text;
 }  // namespace engine
 class TargetRotation;
 
-class UIManager : public engine::Behaviour<UIManager> {
+class UIManager : public engine::Behaviour<UIManager>, public KnifeImages {
  public:
   static inline engine::Ref<UIManager> Instance;
 
-  engine::Ref<engine::SpriteRenderer> MainKnife;  // the knife template's sprite
-  engine::Ref<engine::ui::Image> MenuKnife;
-  engine::Ref<engine::ui::Image> TopKnife;
   std::vector<std::string> Knife;  // the knife catalogue, by sprite name
   engine::Ref<engine::ui::Text> Stage;
   engine::Ref<engine::ui::Text> Score;
@@ -39,11 +37,11 @@ class UIManager : public engine::Behaviour<UIManager> {
   void awake() override;
   void start() override;
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   // The home menu's play control: starts the current stage as a reload with play under way does.
   void OnClickPlay();
 
  private:
   void startPlay();
-  void showKnife(const std::string& sprite);
 };

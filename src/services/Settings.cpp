@@ -1,7 +1,6 @@
 #include "services/Settings.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/XdgFolders.h"
 #include "services/JsonText.h"
 #include "services/SettingsMembers.h"
 
@@ -82,13 +82,6 @@ void layOver(Settings& settings, const fs::path& file, Source source) {
   if (const std::optional<std::string> text = readText(file, source)) layOverDocument(settings, *text, shown(file));
 }
 
-fs::path absoluteFromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
-  fs::path path(value);
-  return path.is_absolute() ? path : fs::path();
-}
-
 }  // namespace
 
 const Settings& Settings::current() { return runSettings(); }
@@ -123,12 +116,8 @@ Settings loadSettings(const fs::path& defaultsFile, const std::optional<fs::path
 }
 
 std::optional<fs::path> userSettingsFile() {
-  fs::path configHome = absoluteFromEnvironment("XDG_CONFIG_HOME");
-  if (configHome.empty()) {
-    const fs::path home = absoluteFromEnvironment("HOME");
-    if (home.empty()) return std::nullopt;
-    configHome = home / ".config";
-  }
+  const fs::path configHome = engine::Platform::xdgConfigHome();
+  if (configHome.empty()) return std::nullopt;
   return configHome / "tarvelo" / "settings.json";
 }
 

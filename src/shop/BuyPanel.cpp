@@ -16,7 +16,7 @@ constexpr float kBuyControlLingers = 0.6f;  // seconds, so the press and the bur
 BuyPanel::BuyPanel() { invokable("BuySet", &BuyPanel::BuySet); }
 
 void BuyPanel::awake() {
-  if (BuyParticles) BuyParticles->setPosition(gameObject().position());
+  if (engine::present(*this, "BuyParticles", BuyParticles)) BuyParticles->setPosition(gameObject().position());
 }
 
 void BuyPanel::onEnable() {
@@ -29,7 +29,7 @@ void BuyPanel::Price(int Price) { KnifePrice = Price; }
 void BuyPanel::Locked_Button(engine::GameObject& Lock) { LockedButton = Lock; }
 
 void BuyPanel::OnChangeKnife(const engine::ui::Image& Knife) {
-  if (BuyParticles) BuyParticles->setActive(false);
+  if (engine::present(*this, "BuyParticles", BuyParticles)) BuyParticles->setActive(false);
   if (StoredNumbers::apples() >= KnifePrice) {
     KnifeSprite = Knife.sprite;
     setBuyControl(true);
@@ -46,27 +46,27 @@ void BuyPanel::OnCompleteBuy() {
   Prefs::Batch purchase;
   Prefs::setInt(LockedButton->name, 0);
   LockedButton->setActive(false);
-  if (BuyParticles) BuyParticles->setActive(true);
-  showKnife(KnifeSprite);
+  if (engine::present(*this, "BuyParticles", BuyParticles)) BuyParticles->setActive(true);
+  showKnife(*this, KnifeSprite);
   Prefs::setString(Keys::currentKnife, KnifeSprite);
   StoredNumbers::addApples(-std::int64_t{KnifePrice});
   invoke("BuySet", kBuyControlLingers);
 }
 
 void BuyPanel::OnSelectKnife(const engine::ui::Image& Knife) {
-  showKnife(Knife.sprite);
+  showKnife(*this, Knife.sprite);
   Prefs::setString(Keys::currentKnife, Knife.sprite);
   setBuyControl(false);
 }
 
-void BuyPanel::BuySet() { setBuyControl(false); }
-
-void BuyPanel::showKnife(const std::string& sprite) {
-  if (MainKnife) MainKnife->sprite = sprite;
-  if (MenuKnife) MenuKnife->sprite = sprite;
-  if (TopKnife) TopKnife->sprite = sprite;
+void BuyPanel::requiredRefs(engine::RequiredRefs& refs) const {
+  requireKnifeImages(refs);
+  refs.need("BuyParticles", BuyParticles);
+  refs.need("BuyButton", BuyButton);
 }
 
+void BuyPanel::BuySet() { setBuyControl(false); }
+
 void BuyPanel::setBuyControl(bool shown) {
-  if (BuyButton) BuyButton->setActive(shown);
+  if (engine::present(*this, "BuyButton", BuyButton)) BuyButton->setActive(shown);
 }

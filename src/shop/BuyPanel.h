@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "screens/KnifeImages.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -13,19 +14,17 @@ class Image;
 }  // namespace ui
 }  // namespace engine
 
-class BuyPanel : public engine::Behaviour<BuyPanel> {
+class BuyPanel : public engine::Behaviour<BuyPanel>, public KnifeImages {
  public:
   BuyPanel();
 
   engine::Ref<engine::GameObject> BuyParticles;
   engine::Ref<engine::GameObject> LockedButton;     // the lock overlay of the tile offered last
-  engine::Ref<engine::SpriteRenderer> MainKnife;    // the knife template's sprite
-  engine::Ref<engine::ui::Image> MenuKnife;
-  engine::Ref<engine::ui::Image> TopKnife;
   engine::Ref<engine::GameObject> BuyButton;
 
   void awake() override;
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   // A lock overlay's control calls these three in this order for its own tile.
   void Price(int Price);
@@ -37,7 +36,6 @@ class BuyPanel : public engine::Behaviour<BuyPanel> {
 
  private:
   void BuySet();
-  void showKnife(const std::string& sprite);
   void setBuyControl(bool shown);
 
   std::string KnifeSprite;  // the offered knife, when the player could afford it

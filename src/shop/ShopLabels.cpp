@@ -4,16 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/Keys.h"
-#include "gameplay/state/StoredNumbers.h"
+#include "screens/HudLabels.h"
 
 using engine::Prefs;
 
-void ShopBalance::update() {
-  auto* label = gameObject().getComponent<engine::ui::Text>();
-  if (!label) return;
-  std::string balance = std::to_string(StoredNumbers::apples());
-  if (label->text != balance) label->text = balance;
-}
+void ShopBalance::update() { showAppleBalance(gameObject()); }
 
 void KnifeShowcase::update() {
   auto* image = gameObject().getComponent<engine::ui::Image>();

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class Scene;
 class Collider2D;
+class RequiredRefs;
 
 class Component : public Tracked {
  public:
@@ -53,6 +54,10 @@ class Component : public Tracked {
   // when this component's object is hidden or destroyed.
   void startCoroutine(Coroutine coroutine);
   void stopAllCoroutines();
+
+  // Lists the references this component cannot work without (RequiredRefs.h); the scene
+  // checks them once it is built from its layout.
+  virtual void requiredRefs(RequiredRefs&) const {}
 
   virtual std::unique_ptr<Component> clone() const = 0;
 

@@ -1,12 +1,15 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 Scene* currentScene = nullptr;
+bool layoutFaultsTolerated = false;
 }
 
 Scene::Scene() : previous_(currentScene) { currentScene = this; }
@@ -37,9 +40,23 @@ void Scene::buildFromLayout() {
   if (layout_) layout_(*this);
   building_ = false;
   ++loadCount_;
+  checkLayout();
   std::vector<GameObject*> shown;
   forEachObject([&](GameObject& object) { shown.push_back(&object); });
   activationChanged(shown);
+}
+
+void Scene::tolerateLayoutFaults(bool tolerate) { layoutFaultsTolerated = tolerate; }
+
+void Scene::checkLayout() {
+  layoutFaults_ = findLayoutFaults(*this);
+  for (const LayoutFault& fault : layoutFaults_) Log::error(describe(fault));
+#ifndef NDEBUG
+  if (!layoutFaults_.empty() && !layoutFaultsTolerated) {
+    Log::error("the layout has " + std::to_string(layoutFaults_.size()) + " fault(s); a debug build stops here");
+    std::abort();
+  }
+#endif
 }
 
 GameObject& Scene::create(std::string name, GameObject* parent) {

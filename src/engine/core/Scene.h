@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ class Scene {
   bool loadRequested() const { return loadRequested_; }
   int loadCount() const { return loadCount_; }
   bool building() const { return building_; }
+  // The required references found empty after the last build, each also written as one error
+  // line. A debug build stops on them unless faults are tolerated (a test that makes some).
+  const std::vector<LayoutFault>& layoutFaults() const { return layoutFaults_; }
+  static void tolerateLayoutFaults(bool tolerate);
 
   GameObject& create(std::string name, GameObject* parent = nullptr);
   // Clones the hierarchy of `original` with its components under `parent` (by default the
@@ -88,7 +93,10 @@ class Scene {
   std::unique_ptr<GameObject> cloneTree(const GameObject& source, GameObject* parent);
   void buildFromLayout();
 
+  void checkLayout();
+
   Layout layout_;
+  std::vector<LayoutFault> layoutFaults_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;

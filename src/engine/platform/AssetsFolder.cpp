@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Quoted.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -15,8 +16,6 @@ namespace {
 constexpr const char* kBuildTreeLink = "assets";
 
 std::filesystem::path runAssets;
-
-std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 // Empty when `folder` holds every required entry, else what is wrong with it.
 std::string fault(const std::filesystem::path& folder, const std::vector<std::string>& required) {

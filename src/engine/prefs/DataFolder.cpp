@@ -5,34 +5,23 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Quoted.h"
+#include "engine/platform/XdgFolders.h"
+
 namespace engine {
 namespace {
 
-std::filesystem::path absoluteFromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
-  std::filesystem::path path(value);
-  return path.is_absolute() ? path : std::filesystem::path();
-}
-
 ClaimedDataFolder refused(std::string error) { return {std::nullopt, std::move(error)}; }
-
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 }  // namespace
 
 std::filesystem::path defaultDataFolder(const std::string& name) {
-  std::filesystem::path dataHome = absoluteFromEnvironment("XDG_DATA_HOME");
-  if (dataHome.empty()) {
-    std::filesystem::path home = absoluteFromEnvironment("HOME");
-    if (home.empty()) return {};
-    dataHome = home / ".local" / "share";
-  }
+  const std::filesystem::path dataHome = Platform::xdgDataHome();
+  if (dataHome.empty()) return {};
   return dataHome / name;
 }
 
@@ -42,28 +31,28 @@ ClaimedDataFolder DataFolder::claim(const std::filesystem::path& path, const std
 
   std::error_code failure;
   std::filesystem::create_directories(path, failure);
-  if (failure) return refused("cannot create data folder " + quoted(path) + ": " + failure.message());
+  if (failure) return refused("cannot create data folder " + quoted(path, '\'') + ": " + failure.message());
 
   const std::filesystem::path lockFile = path / kLockFileName;
   const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0)
-    return refused("cannot write in data folder " + quoted(path) + ": cannot create " + quoted(lockFile) + ": " +
+    return refused("cannot write in data folder " + quoted(path, '\'') + ": cannot create " + quoted(lockFile, '\'') + ": " +
                    std::strerror(errno));
 
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     ::close(fd);
     if (reason == EWOULDBLOCK)
-      return refused("another copy of " + owner + " is using the data folder " + quoted(path) +
+      return refused("another copy of " + owner + " is using the data folder " + quoted(path, '\'') +
                      "; close it, or pass --data-dir DIR to use another folder");
-    return refused("cannot lock data folder " + quoted(path) + ": " + std::strerror(reason));
+    return refused("cannot lock data folder " + quoted(path, '\'') + ": " + std::strerror(reason));
   }
   // A lock file left from before opens even in a folder that can no longer be written, but the
   // database needs to create its journal files beside it.
   if (::access(path.c_str(), W_OK) != 0) {
     const int reason = errno;
     ::close(fd);
-    return refused("cannot write in data folder " + quoted(path) + ": " + std::strerror(reason));
+    return refused("cannot write in data folder " + quoted(path, '\'') + ": " + std::strerror(reason));
   }
   return {DataFolder(path, fd), ""};
 }

@@ -3,14 +3,13 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/Printable.h"
 #include "engine/prefs/DamagedFile.h"
 #include "engine/prefs/Prefs.h"
 
 namespace engine {
 namespace {
-
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 OpenedPreferenceStore notOpened(std::string error) { return {nullptr, std::move(error)}; }
 
@@ -26,12 +25,12 @@ OpenedPreferenceStore PreferenceStore::open(const std::filesystem::path& folder,
     // The failed open has already closed the file, so it can be renamed.
     MovedAside moved = moveDamagedAside(file, std::chrono::system_clock::now());
     if (!moved.error.empty())
-      return notOpened("preferences file " + quoted(file) + " is damaged (" + opened.error + ") and " + moved.error);
-    Log::warning("preferences file " + quoted(file) + " is damaged (" + opened.error + "); moved it to " +
-                 quoted(moved.to) + " and started with empty preferences");
+      return notOpened("preferences file " + quoted(file, '\'') + " is damaged (" + opened.error + ") and " + moved.error);
+    Log::warning("preferences file " + quoted(file, '\'') + " is damaged (" + opened.error + "); moved it to " +
+                 quoted(moved.to, '\'') + " and started with empty preferences");
     opened = PrefsDatabase::open(file);
   }
-  if (!opened.database) return notOpened("cannot open preferences file " + quoted(file) + ": " + opened.error);
+  if (!opened.database) return notOpened("cannot open preferences file " + quoted(file, '\'') + ": " + opened.error);
 
   std::unique_ptr<PreferenceStore> store(
       new PreferenceStore(std::move(*claimed.folder), std::move(*opened.database), std::move(opened.values)));
@@ -50,7 +49,7 @@ PreferenceStore::~PreferenceStore() {
   if (unsaved_.empty()) return;
   const std::string keys = unsavedKeys();
   if (!saveUnsaved())
-    Log::error("could not save " + keys + " to " + quoted(file_) + " (" + failure_ + "); those changes are lost");
+    Log::error("could not save " + keys + " to " + quoted(file_, '\'') + " (" + failure_ + "); those changes are lost");
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -74,7 +73,7 @@ std::string PreferenceStore::getString(std::string_view key) const {
 void PreferenceStore::warnOnce(std::string_view key, const std::string& holds) const {
   if (warned_.find(key) != warned_.end()) return;
   warned_.emplace(key);
-  Log::warning("preference '" + printable(key) + "' in " + quoted(file_) + " holds " + holds +
+  Log::warning("preference '" + printable(key) + "' in " + quoted(file_, '\'') + " holds " + holds +
                "; it reads as empty until the game writes it again");
 }
 
@@ -116,13 +115,13 @@ bool PreferenceStore::saveUnsaved() {
     database_.rollback();
     failure_ = failure;
     if (!failing_)
-      Log::warning("cannot save preferences in " + quoted(folder_.path()) + ": " + failure +
+      Log::warning("cannot save preferences in " + quoted(folder_.path(), '\'') + ": " + failure +
                    "; the game goes on, keeps the changes and tries again");
     failing_ = true;
     return false;
   }
   unsaved_.clear();
-  if (failing_) Log::warning("preferences are saved in " + quoted(folder_.path()) + " again");
+  if (failing_) Log::warning("preferences are saved in " + quoted(folder_.path(), '\'') + " again");
   failing_ = false;
   return true;
 }

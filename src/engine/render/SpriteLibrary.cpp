@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quoted.h"
 #include "engine/render/AffineBlit.h"
 #include "engine/render/SvgSize.h"
 
@@ -21,8 +22,6 @@ SpriteLibrary* currentLibrary = nullptr;
 constexpr int kMaxLongSide = 4096;
 // A sprite drawn at a few sizes at once (a knife in flight and stuck ones) keeps all of them.
 constexpr size_t kSizesKeptPerSprite = 3;
-
-std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 }  // namespace
 
