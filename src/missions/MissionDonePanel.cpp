@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/StoredNumbers.h"
@@ -38,17 +39,17 @@ void MissionDonePanel::onEnable() {
 }
 
 void MissionDonePanel::TrueActive() {
-  if (coinPanel) coinPanel->setActive(true);
-  if (x2Button) x2Button->setActive(true);
+  if (engine::present(*this, "coinPanel", coinPanel)) coinPanel->setActive(true);
+  if (engine::present(*this, "x2Button", x2Button)) x2Button->setActive(true);
 }
 
 void MissionDonePanel::ONReward2x() {
   payReward();
-  if (coinPanel) {
+  if (engine::present(*this, "coinPanel", coinPanel)) {
     coinPanel->setActive(false);
     coinPanel->setActive(true);
   }
-  if (x2Button) x2Button->setActive(false);
+  if (engine::present(*this, "x2Button", x2Button)) x2Button->setActive(false);
   invoke("SetFalse", kCloseAfterDoublingSeconds);
 }
 
@@ -68,4 +69,9 @@ bool MissionDonePanel::payReward() {
   }
   StoredNumbers::addApples(*amount);
   return true;
+}
+
+void MissionDonePanel::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("coinPanel", coinPanel);
+  refs.need("x2Button", x2Button);
 }

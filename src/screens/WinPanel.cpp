@@ -1,6 +1,7 @@
 #include "screens/WinPanel.h"
 
 #include "audio/soundManager.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,7 @@ void WinPanel::onEnable() {
     soundManager::playUnlessMuted(&soundManager::win);
     if (win == 2) {
       UnlockedAllKnife();
-      if (wholecompleted) wholecompleted->setActive(true);
+      if (engine::present(*this, "wholecompleted", wholecompleted)) wholecompleted->setActive(true);
     }
     showResults();
   } else if (win == 0) {
@@ -42,16 +43,16 @@ void WinPanel::onEnable() {
 void WinPanel::showResults() {
   for (auto& piece : Obsticles)
     if (piece) piece->setActive(false);
-  if (rewardText) rewardText->text = std::to_string(calculation::AppleNumber);
-  if (WinParticles) WinParticles->setActive(true);
-  if (score) score->text = std::to_string(calculation::score) + "/" + std::to_string(calculation::TotalPointInLevel);
-  if (Reward) Reward->text = std::to_string(calculation::AppleNumber) + "/" + std::to_string(calculation::TotalAppleInLevel);
+  if (engine::present(*this, "rewardText", rewardText)) rewardText->text = std::to_string(calculation::AppleNumber);
+  if (engine::present(*this, "WinParticles", WinParticles)) WinParticles->setActive(true);
+  if (engine::present(*this, "score", score)) score->text = std::to_string(calculation::score) + "/" + std::to_string(calculation::TotalPointInLevel);
+  if (engine::present(*this, "Reward", Reward)) Reward->text = std::to_string(calculation::AppleNumber) + "/" + std::to_string(calculation::TotalAppleInLevel);
 
   bool knivesPerfect = calculation::score == calculation::TotalPointInLevel;
   bool applesPerfect = calculation::AppleNumber == calculation::TotalAppleInLevel;
   int grade = knivesPerfect && applesPerfect ? 3 : (knivesPerfect || applesPerfect ? 2 : 1);
   for (size_t i = 0; i < Star.size() && i < static_cast<size_t>(grade); ++i)
-    if (Star[i]) Star[i]->setActive(true);
+    if (engine::present(*this, "Star", Star[i])) Star[i]->setActive(true);
   int completedStage = win == 2 ? 100 : calculation::Stage - 1;
   Prefs::setInt(Keys::stageStar(completedStage), grade);
 }
@@ -77,5 +78,17 @@ void WinPanel::OnClickHome() {
 void WinPanel::RateUs() {
   Prefs::setInt(Keys::RatePanelshow, 1);
   engine::Platform::openLink(Settings::current().storeLink);
-  if (RatePanel) RatePanel->setActive(false);
+  if (engine::present(*this, "RatePanel", RatePanel)) RatePanel->setActive(false);
+}
+
+// The game-over screen uses this component for its buttons alone; the results page needs its parts.
+void WinPanel::requiredRefs(engine::RequiredRefs& refs) const {
+  if (win == 0) return;
+  refs.need("WinParticles", WinParticles);
+  refs.need("RatePanel", RatePanel);
+  refs.need("wholecompleted", wholecompleted);
+  refs.needEach("Star", Star);
+  refs.need("rewardText", rewardText);
+  refs.need("score", score);
+  refs.need("Reward", Reward);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
@@ -70,7 +71,7 @@ engine::Coroutine update::CheckSequence() {
   if (!data) co_return;
   engine::Log::debug(engine::printable(data->APK_Link));
   AppLink = data->APK_Link;
-  if (version) version->text = "version : " + shortestDecimal(data->version);
+  if (engine::present(*this, "version", version)) version->text = "version : " + shortestDecimal(data->version);
   const std::optional<float> own = readDecimal(appVersion);
   if (!own) co_return;
   if (data->version > *own) {
@@ -107,3 +108,7 @@ void update::OnClickUpdate() {
 }
 
 void update::OnClickBack() { closeOffer(); }
+
+void update::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("version", version);
+}
