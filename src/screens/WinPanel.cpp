@@ -25,7 +25,7 @@ void reload() {
 void WinPanel::onEnable() {
   if (StoredNumbers::stage() >= kPromotionFromStage)
     if (Manager* manager = Manager::Instance.get())
-      if (manager->GameAd) manager->GameAd->setActive(true);
+      if (engine::present(*manager, "GameAd", manager->GameAd)) manager->GameAd->setActive(true);
   if (win == 1 || win == 2) {
     soundManager::playUnlessMuted(&soundManager::win);
     if (win == 2) {
