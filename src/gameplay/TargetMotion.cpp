@@ -1,4 +1,5 @@
 // The target's look at scene start and its motion: turning each physics step and the speed cycle.
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,7 +28,7 @@ void TargetRotation::start() {
   if (!Knife_sprites.empty())
     for (auto& stuck : KnifeStable)
       if (stuck && stuck->childCount() > 0) setSprite(stuck->child(0), Knife_sprites[static_cast<size_t>(look)]);
-  if (hit_LastFX) setSprite(gameObject(), hit_LastFX->currentsprite);
+  if (engine::present(*this, "hit_LastFX", hit_LastFX)) setSprite(gameObject(), hit_LastFX->currentsprite);
   if (Manager* manager = Manager::Instance.get(); manager && manager->IsTest) OnPlay();
 }
 
@@ -63,3 +64,5 @@ void TargetRotation::ChangeRotAngle() {
 }
 
 void Rot::update() { gameObject().rotate(-kRotDegreesPerSecond * engine::Time::deltaTime()); }
+
+void TargetRotation::requiredRefs(engine::RequiredRefs& refs) const { refs.need("hit_LastFX", hit_LastFX); }

@@ -57,10 +57,11 @@ void MissionDonePanel::SetFalse() { gameObject().setActive(false); }
 
 bool MissionDonePanel::payReward() {
   Mission* missions = Mission::Instance.get();
-  if (!missions || !missions->Reward) {
-    engine::Log::warning("mission reward: there is no reward label, so nothing is paid");
+  if (!missions) {
+    engine::Log::warning("mission reward: there is no mission list, so nothing is paid");
     return false;
   }
+  if (!engine::present(*missions, "Reward", missions->Reward)) return false;
   const std::string& label = missions->Reward->text;
   std::optional<int> amount = amountIn(label);
   if (!amount) {
