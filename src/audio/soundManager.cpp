@@ -1,9 +1,9 @@
 #include "audio/soundManager.h"
 
 #include "audio/GameSounds.h"
-#include "engine/core/RequiredRefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
 
@@ -11,7 +11,8 @@ using engine::Prefs;
 
 void soundManager::awake() {
   GameSounds::registerAll();
-  if (Prefs::getInt(Keys::Vabmute) == 1 && engine::present(*this, "VabMuteSprite", VabMuteSprite)) VabMuteSprite->setActive(true);
+  if (Prefs::getInt(Keys::Vabmute) == 1 && engine::present(*this, "VabMuteSprite", VabMuteSprite))
+    VabMuteSprite->setActive(true);
   Updatesoundsprits();
   Instance = this;
   HitIndex = engine::Random::index(Hit.size());

@@ -1,9 +1,9 @@
 #include "gameplay/Hit_LastFX.h"
 
-#include "engine/core/RequiredRefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Platform.h"

@@ -1,16 +1,16 @@
 // What happens when a knife reaches the target point: it is counted and sticks, turning with
 // the target, or, as the phase's last knife, breaks the target apart.
 #include "audio/soundManager.h"
-#include "engine/core/RequiredRefs.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/Hit_LastFX.h"
-#include "gameplay/state/Keys.h"
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
-#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 #include "missions/Mission.h"
 

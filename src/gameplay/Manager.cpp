@@ -9,10 +9,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "gameplay/state/Keys.h"
 #include "gameplay/Knife.h"
-#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 #include "screens/ScencManager.h"
 #include "screens/UIManager.h"
@@ -66,7 +66,8 @@ void Manager::createKnife() {
   KnifeNum -= 1;
   if (KnifeNum >= 0) {
     calculation::TatalKnifeByPhase += 1;
-    if (KnifeNum < static_cast<int>(KnifeImage.size())) show(*this, "KnifeImage", KnifeImage[static_cast<size_t>(KnifeNum)], false);
+    if (KnifeNum < static_cast<int>(KnifeImage.size()))
+      show(*this, "KnifeImage", KnifeImage[static_cast<size_t>(KnifeNum)], false);
     if (engine::present(*this, "Knife", Knife)) scene().instantiate(*Knife).setActive(true);
     return;
   }

@@ -1,6 +1,6 @@
 // The target's look at scene start and its motion: turning each physics step and the speed cycle.
-#include "engine/core/RequiredRefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/Hit_LastFX.h"

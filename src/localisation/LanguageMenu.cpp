@@ -16,6 +16,4 @@ void LanguageMenu::onEnable() {
   if (!dropdown->entries().empty()) dropdown->showUnchosen(dropdown->entries().front());
 }
 
-void LanguageMenu::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.need("dropdown", dropdown);
-}
+void LanguageMenu::requiredRefs(engine::RequiredRefs& refs) const { refs.need("dropdown", dropdown); }

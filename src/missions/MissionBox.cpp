@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/RequiredRefs.h"
 #include "engine/core/Log.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
 

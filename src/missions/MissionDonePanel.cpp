@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/RequiredRefs.h"
 #include "engine/core/Log.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/StoredNumbers.h"
 #include "missions/Mission.h"

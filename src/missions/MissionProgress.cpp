@@ -1,7 +1,7 @@
 #include "missions/MissionProgress.h"
 
-#include "engine/core/RequiredRefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/Keys.h"
@@ -19,6 +19,4 @@ void MissionProgress::update() {
   }
 }
 
-void MissionProgress::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.need("label", label);
-}
+void MissionProgress::requiredRefs(engine::RequiredRefs& refs) const { refs.need("label", label); }

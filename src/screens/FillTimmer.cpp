@@ -1,8 +1,8 @@
 #include "screens/FillTimmer.h"
 
 #include "audio/soundManager.h"
-#include "engine/core/RequiredRefs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Manager.h"
 #include "gameplay/state/calculation.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/RequiredRefs.h"
 #include "engine/core/Log.h"
+#include "engine/core/RequiredRefs.h"
 #include "screens/StageChoice.h"
 
 namespace {
@@ -63,6 +63,4 @@ void Level_Panel::Anim() {
   }
 }
 
-void Level_Panel::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.need("Levelslider", Levelslider);
-}
+void Level_Panel::requiredRefs(engine::RequiredRefs& refs) const { refs.need("Levelslider", Levelslider); }

@@ -19,6 +19,4 @@ void QuitPanel::leavePlay() {
   if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();
 }
 
-void QuitPanel::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.need("MenuPanel", MenuPanel);
-}
+void QuitPanel::requiredRefs(engine::RequiredRefs& refs) const { refs.need("MenuPanel", MenuPanel); }

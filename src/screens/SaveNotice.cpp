@@ -8,6 +8,4 @@ void SaveNotice::update() {
   if (engine::present(*this, "Notice", Notice) && Notice->activeSelf() != failing) Notice->setActive(failing);
 }
 
-void SaveNotice::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.need("Notice", Notice);
-}
+void SaveNotice::requiredRefs(engine::RequiredRefs& refs) const { refs.need("Notice", Notice); }

@@ -1,7 +1,7 @@
 #include "screens/StageManager.h"
 
-#include "engine/core/RequiredRefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/StoredNumbers.h"

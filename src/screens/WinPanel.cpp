@@ -5,8 +5,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "gameplay/state/Keys.h"
 #include "gameplay/Manager.h"
+#include "gameplay/state/Keys.h"
 #include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 #include "screens/ScencManager.h"
@@ -45,8 +45,10 @@ void WinPanel::showResults() {
     if (piece) piece->setActive(false);
   if (engine::present(*this, "rewardText", rewardText)) rewardText->text = std::to_string(calculation::AppleNumber);
   if (engine::present(*this, "WinParticles", WinParticles)) WinParticles->setActive(true);
-  if (engine::present(*this, "score", score)) score->text = std::to_string(calculation::score) + "/" + std::to_string(calculation::TotalPointInLevel);
-  if (engine::present(*this, "Reward", Reward)) Reward->text = std::to_string(calculation::AppleNumber) + "/" + std::to_string(calculation::TotalAppleInLevel);
+  if (engine::present(*this, "score", score))
+    score->text = std::to_string(calculation::score) + "/" + std::to_string(calculation::TotalPointInLevel);
+  if (engine::present(*this, "Reward", Reward))
+    Reward->text = std::to_string(calculation::AppleNumber) + "/" + std::to_string(calculation::TotalAppleInLevel);
 
   bool knivesPerfect = calculation::score == calculation::TotalPointInLevel;
   bool applesPerfect = calculation::AppleNumber == calculation::TotalAppleInLevel;

@@ -15,7 +15,8 @@ void loadingPanel::showLoading() {
     return;
   }
   invoke("SetFalse", kFirstLoadSeconds);
-  if (engine::present(*this, "TipText", TipText) && !Tips.empty()) TipText->text = Tips[static_cast<size_t>(engine::Random::index(Tips.size()))];
+  if (engine::present(*this, "TipText", TipText) && !Tips.empty())
+    TipText->text = Tips[static_cast<size_t>(engine::Random::index(Tips.size()))];
 }
 
 void loadingPanel::update() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/RequiredRefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"

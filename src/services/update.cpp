@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/RequiredRefs.h"
+#include "engine/app/HttpGet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Time.h"
-#include "engine/app/HttpGet.h"
 #include "engine/ui/Text.h"
 #include "screens/loadingPanel.h"
 #include "services/DecimalText.h"
@@ -109,6 +109,4 @@ void update::OnClickUpdate() {
 
 void update::OnClickBack() { closeOffer(); }
 
-void update::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.need("version", version);
-}
+void update::requiredRefs(engine::RequiredRefs& refs) const { refs.need("version", version); }

@@ -13,7 +13,8 @@ void ShopBalance::update() { showAppleBalance(gameObject()); }
 
 void KnifeShowcase::update() {
   auto* image = gameObject().getComponent<engine::ui::Image>();
-  if (image && engine::present(*this, "Source", Source) && image->sprite != Source->sprite) image->sprite = Source->sprite;
+  if (image && engine::present(*this, "Source", Source) && image->sprite != Source->sprite)
+    image->sprite = Source->sprite;
 }
 
 void ChosenMark::update() {
@@ -22,10 +23,6 @@ void ChosenMark::update() {
     if (engine::present(*this, "marks", mark) && mark->activeSelf() != chosen) mark->setActive(chosen);
 }
 
-void KnifeShowcase::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.need("Source", Source);
-}
+void KnifeShowcase::requiredRefs(engine::RequiredRefs& refs) const { refs.need("Source", Source); }
 
-void ChosenMark::requiredRefs(engine::RequiredRefs& refs) const {
-  refs.needEach("marks", marks);
-}
+void ChosenMark::requiredRefs(engine::RequiredRefs& refs) const { refs.needEach("marks", marks); }
