@@ -6,7 +6,7 @@
 
 void GameoverPanel::onEnable() {
   for (auto& piece : Obsticles)
-    if (piece) piece->setActive(false);
+    if (engine::present(*this, "Obsticles", piece)) piece->setActive(false);
   if (engine::present(*this, "WinParticles", WinParticles)) {
     WinParticles->setPosition(gameObject().position());
     WinParticles->setActive(true);
@@ -18,6 +18,7 @@ void GameoverPanel::onEnable() {
 }
 
 void GameoverPanel::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.needEach("Obsticles", Obsticles);
   refs.need("WinParticles", WinParticles);
   refs.need("scoreText", scoreText);
   refs.need("rewardText", rewardText);

@@ -42,7 +42,7 @@ void WinPanel::onEnable() {
 
 void WinPanel::showResults() {
   for (auto& piece : Obsticles)
-    if (piece) piece->setActive(false);
+    if (engine::present(*this, "Obsticles", piece)) piece->setActive(false);
   if (engine::present(*this, "rewardText", rewardText)) rewardText->text = std::to_string(calculation::AppleNumber);
   if (engine::present(*this, "WinParticles", WinParticles)) WinParticles->setActive(true);
   if (engine::present(*this, "score", score))
@@ -86,6 +86,7 @@ void WinPanel::RateUs() {
 // The game-over screen uses this component for its buttons alone; the results page needs its parts.
 void WinPanel::requiredRefs(engine::RequiredRefs& refs) const {
   if (win == 0) return;
+  refs.needEach("Obsticles", Obsticles);
   refs.need("WinParticles", WinParticles);
   refs.need("RatePanel", RatePanel);
   refs.need("wholecompleted", wholecompleted);
