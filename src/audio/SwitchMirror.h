@@ -11,4 +11,5 @@ class SwitchMirror : public engine::Behaviour<SwitchMirror> {
 
   void onEnable() override { update(); }
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

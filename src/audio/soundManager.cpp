@@ -3,6 +3,7 @@
 #include "audio/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
 
@@ -10,7 +11,8 @@ using engine::Prefs;
 
 void soundManager::awake() {
   GameSounds::registerAll();
-  if (Prefs::getInt(Keys::Vabmute) == 1 && VabMuteSprite) VabMuteSprite->setActive(true);
+  if (Prefs::getInt(Keys::Vabmute) == 1 && engine::present(*this, "VabMuteSprite", VabMuteSprite))
+    VabMuteSprite->setActive(true);
   Updatesoundsprits();
   Instance = this;
   HitIndex = engine::Random::index(Hit.size());
@@ -20,9 +22,9 @@ void soundManager::Updatesoundsprits() {
   int mute = Prefs::getInt(Keys::mute);
   if (mute != 0 && mute != 1) return;
   for (auto& on : ON)
-    if (on) on->setActive(mute == 0);
+    if (engine::present(*this, "ON", on)) on->setActive(mute == 0);
   for (auto& off : mutesound)
-    if (off) off->setActive(mute == 1);
+    if (engine::present(*this, "mutesound", off)) off->setActive(mute == 1);
   Mute = mute == 1;
 }
 
@@ -32,9 +34,10 @@ void soundManager::OnClickMutSound() {
 }
 
 void soundManager::OnClickVabMute() {
-  bool indicatorShown = VabMuteSprite && VabMuteSprite->activeSelf();
+  if (!engine::present(*this, "VabMuteSprite", VabMuteSprite)) return;
+  bool indicatorShown = VabMuteSprite->activeSelf();
   Prefs::setInt(Keys::Vabmute, indicatorShown ? 0 : 1);
-  if (VabMuteSprite) VabMuteSprite->setActive(!indicatorShown);
+  VabMuteSprite->setActive(!indicatorShown);
 }
 
 void soundManager::PlayHit() {
@@ -46,4 +49,10 @@ void soundManager::playUnlessMuted(Source soundManager::*source) {
   if (Mute) return;
   if (soundManager* sounds = Instance.get())
     if (engine::AudioSource* player = (sounds->*source).get()) player->play();
+}
+
+void soundManager::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.needEach("mutesound", mutesound);
+  refs.needEach("ON", ON);
+  refs.need("VabMuteSprite", VabMuteSprite);
 }

@@ -24,6 +24,7 @@ class soundManager : public engine::Behaviour<soundManager> {
   engine::Ref<engine::GameObject> VabMuteSprite;           // shown while vibration is off
 
   void awake() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnClickMutSound();
   void OnClickVabMute();

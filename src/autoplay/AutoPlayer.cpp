@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "autoplay/ThrowPlanner.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -11,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
+#include "gameplay/PlayFieldGeometry.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/state/calculation.h"
-#include "gameplay/PlayFieldGeometry.h"
 #include "missions/Mission.h"
 #include "screens/WinPanel.h"
 
@@ -84,24 +85,27 @@ bool AutoPlayer::handleScreens() {
     return true;
   if (pressIfShown("Canvas/Update/UpdatePanel/Card/Back")) return true;
   Manager* manager = Manager::Instance.get();
-  if (manager && manager->GameAd && manager->GameAd->activeInHierarchy()) {
+  if (manager && engine::present(*manager, "GameAd", manager->GameAd) && manager->GameAd->activeInHierarchy()) {
     pressIfShown("Canvas/GameAd/Card/Close");
     return true;
   }
   // A window that lost the focus paused play; the bot plays on.
   if (pressIfShown("Canvas/Pause/PausePanel/Card/Resume")) return true;
   Mission* missions = Mission::Instance.get();
-  if (missions && missions->DonePopUp && missions->DonePopUp->activeInHierarchy()) {
+  if (missions && engine::present(*missions, "DonePopUp", missions->DonePopUp) &&
+      missions->DonePopUp->activeInHierarchy()) {
     pressIfShown("Canvas/Missions/DonePopUp/Card/Close");
     return true;
   }
-  if (manager && manager->FillTimmer && manager->FillTimmer->activeInHierarchy()) {
+  if (manager && engine::present(*manager, "FillTimmer", manager->FillTimmer) &&
+      manager->FillTimmer->activeInHierarchy()) {
     if (!failureCounted_) ++record_.failures;
     failureCounted_ = true;
     if (!pressIfShown("Canvas/FillTimmer/Card/BuyPanel/Buy")) pressIfShown("Canvas/FillTimmer/Card/Back");
     return true;
   }
-  if (manager && manager->GameOverPanel && manager->GameOverPanel->activeInHierarchy()) {
+  if (manager && engine::present(*manager, "GameOverPanel", manager->GameOverPanel) &&
+      manager->GameOverPanel->activeInHierarchy()) {
     // Its controls take no press for a moment after it opens.
     const auto* guard = manager->GameOverPanel->getComponent<engine::ui::PressGuard>();
     if (guard && guard->cover && guard->cover->activeSelf()) return true;
@@ -111,7 +115,7 @@ bool AutoPlayer::handleScreens() {
     pressIfShown("Canvas/GameOverPanel/Card/Restart");
     return true;
   }
-  if (manager && manager->WinPanel && manager->WinPanel->activeInHierarchy()) {
+  if (manager && engine::present(*manager, "WinPanel", manager->WinPanel) && manager->WinPanel->activeInHierarchy()) {
     finishStage(*manager->WinPanel);
     return true;
   }

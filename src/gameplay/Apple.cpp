@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/soundManager.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,7 +41,7 @@ void Apple::onTriggerEnter2D(engine::Collider2D& other) {
 
   auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
   std::string tileSprite = sprite ? sprite->sprite : std::string();
-  if (AppleEffect) {
+  if (engine::present(*this, "AppleEffect", AppleEffect)) {
     AppleEffect->setPosition(gameObject().position());
     if (auto* effectSprite = AppleEffect->getComponent<engine::SpriteRenderer>()) effectSprite->sprite = tileSprite;
     AppleEffect->setActive(true);
@@ -71,3 +72,5 @@ void Apple::onTriggerEnter2D(engine::Collider2D& other) {
 
   if (engine::GameObject* parent = gameObject().parent()) parent->setActive(false);
 }
+
+void Apple::requiredRefs(engine::RequiredRefs& refs) const { refs.need("AppleEffect", AppleEffect); }

@@ -10,4 +10,5 @@ class Apple : public engine::Behaviour<Apple> {
   engine::Ref<engine::GameObject> AppleEffect;
 
   void onTriggerEnter2D(engine::Collider2D& other) override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Platform.h"
@@ -28,7 +29,7 @@ void Hit_LastFX::update() {
 }
 
 void Hit_LastFX::OnHit_Last() {
-  if (sound) sound->play();
+  if (engine::present(*this, "sound", sound)) sound->play();
   std::vector<engine::GameObject*> pieces;
   for (size_t i = 0; i < gameObject().childCount(); ++i) pieces.push_back(&gameObject().child(i));
   for (engine::GameObject* piece : pieces) {
@@ -43,3 +44,5 @@ void Hit_LastFX::OnHit_Last() {
   // vibration off feels nothing.
   if (engine::Prefs::getInt(Keys::Vabmute) != 1) engine::Platform::vibrate(kVibrationMilliseconds);
 }
+
+void Hit_LastFX::requiredRefs(engine::RequiredRefs& refs) const { refs.need("sound", sound); }

@@ -25,6 +25,7 @@ class Hit_LastFX : public engine::Behaviour<Hit_LastFX> {
 
   void awake() override;
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnHit_Last();
 

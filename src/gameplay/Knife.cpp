@@ -3,16 +3,17 @@
 #include "audio/soundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/Prefs.h"
-#include "gameplay/state/Keys.h"
 #include "gameplay/Manager.h"
-#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/PlayFieldGeometry.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/state/ContinuePrice.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 #include "missions/Mission.h"
 
@@ -61,7 +62,7 @@ void Knife::fixedUpdate() {
   engine::GameObject& self = gameObject();
   self.setPosition(engine::moveTowards(self.position(), geometry::kTargetPoint, Force));
   if (!geometry::atTargetPoint(self.position())) return;
-  if (Particles) {
+  if (engine::present(*this, "Particles", Particles)) {
     engine::GameObject& effect = scene().instantiate(*Particles);
     effect.setPosition(self.position());
     effect.setActive(true);
@@ -73,7 +74,8 @@ void Knife::fixedUpdate() {
 void Knife::onTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().compareTag("Knife")) return;
   Manager* manager = Manager::Instance.get();
-  if (manager && manager->WinPanel && manager->WinPanel->activeInHierarchy()) return;
+  if (manager && engine::present(*manager, "WinPanel", manager->WinPanel) && manager->WinPanel->activeInHierarchy())
+    return;
   if (!AddForce || !isReadyKnife()) return;
   if (isSpecialKnife(Prefs::getString(Keys::currentKnife)) && other.gameObject().name == "Obsticles2") {
     bounce();
@@ -95,7 +97,7 @@ void Knife::fail() {
     invoke("OnFill", kOutcomeDelay);
   }
 
-  if (BKAnim) BKAnim->play("sBackGround");
+  if (engine::present(*this, "BKAnim", BKAnim)) BKAnim->play("sBackGround");
   if (engine::GameObject* camera = scene().find("Main Camera"))
     if (auto* shake = camera->getComponent<engine::Animator>()) shake->play("camera");
 
@@ -129,5 +131,10 @@ engine::Coroutine Knife::returnToThrowingPosition() {
 
 void Knife::OnFill() {
   if (Manager* manager = Manager::Instance.get())
-    if (manager->FillTimmer) manager->FillTimmer->setActive(true);
+    if (engine::present(*manager, "FillTimmer", manager->FillTimmer)) manager->FillTimmer->setActive(true);
+}
+
+void Knife::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("Particles", Particles);
+  refs.need("BKAnim", BKAnim);
 }

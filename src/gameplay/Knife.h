@@ -28,6 +28,7 @@ class Knife : public engine::Behaviour<Knife> {
   void awake() override;
   void fixedUpdate() override;
   void onTriggerEnter2D(engine::Collider2D& other) override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnTap();
   void OnFill();

@@ -2,14 +2,15 @@
 // the target, or, as the phase's last knife, breaks the target apart.
 #include "audio/soundManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/Hit_LastFX.h"
-#include "gameplay/state/Keys.h"
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
-#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 #include "missions/Mission.h"
 
@@ -64,7 +65,7 @@ void TargetRotation::stickKnife(engine::GameObject& knife) {
 }
 
 void TargetRotation::breakTarget(engine::GameObject& arrivingKnife) {
-  engine::GameObject* effect = hit_LastFX ? &hit_LastFX->gameObject() : nullptr;
+  engine::GameObject* effect = engine::present(*this, "hit_LastFX", hit_LastFX) ? &hit_LastFX->gameObject() : nullptr;
   for (auto& stuck : KnifesHitted) {
     if (!stuck) continue;
     turnIntoDebris(*stuck);
@@ -87,5 +88,5 @@ void TargetRotation::breakTarget(engine::GameObject& arrivingKnife) {
   }
   if (Manager* manager = Manager::Instance.get()) manager->pause = true;
   if (effect) arrivingKnife.setParent(effect);
-  if (hit_LastFX) hit_LastFX->OnHit_Last();
+  if (effect) hit_LastFX->OnHit_Last();
 }

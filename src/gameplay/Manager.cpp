@@ -1,15 +1,18 @@
 #include "gameplay/Manager.h"
 
+#include <string_view>
+
 #include "audio/soundManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "gameplay/state/Keys.h"
 #include "gameplay/Knife.h"
-#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/TargetRotation.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "gameplay/state/calculation.h"
 #include "screens/ScencManager.h"
 #include "screens/UIManager.h"
@@ -23,8 +26,9 @@ constexpr float kPhaseResultDelay = 1.2f;
 constexpr int kFirstRunApples = 20;
 constexpr int kTestModeStage = 20;
 
-void showIfPresent(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
+void show(const engine::Component& owner, std::string_view field, const engine::Ref<engine::GameObject>& object,
+          bool shown) {
+  if (engine::present(owner, field, object)) object->setActive(shown);
 }
 }  // namespace
 
@@ -42,7 +46,7 @@ void Manager::awake() {
     Prefs::setInt(Keys::Apple, kFirstRunApples);
     Prefs::setInt(Keys::FirstTime, 1);
   }
-  showIfPresent(Knife, false);
+  show(*this, "Knife", Knife, false);
   Instance = this;
   if (IsTest) Prefs::setInt(Keys::Stage, kTestModeStage);
 }
@@ -62,13 +66,14 @@ void Manager::createKnife() {
   KnifeNum -= 1;
   if (KnifeNum >= 0) {
     calculation::TatalKnifeByPhase += 1;
-    if (KnifeNum < static_cast<int>(KnifeImage.size())) showIfPresent(KnifeImage[static_cast<size_t>(KnifeNum)], false);
-    if (Knife) scene().instantiate(*Knife).setActive(true);
+    if (KnifeNum < static_cast<int>(KnifeImage.size()))
+      show(*this, "KnifeImage", KnifeImage[static_cast<size_t>(KnifeNum)], false);
+    if (engine::present(*this, "Knife", Knife)) scene().instantiate(*Knife).setActive(true);
     return;
   }
   if (calculation::TatalAppleByPhase == calculation::GainAppleByPhase &&
       calculation::TatalKnifeByPhase == calculation::GainKnifeByPhase) {
-    showIfPresent(GreatPanel, true);
+    show(*this, "GreatPanel", GreatPanel, true);
     soundManager::playUnlessMuted(&soundManager::GreatJob);
   }
   Win = true;
@@ -82,8 +87,8 @@ void Manager::createKnife() {
 void Manager::SetupKnifeHide() {
   for (int i = 0; i < kIconSlots - 1 - KnifeNum; ++i) {
     size_t slot = static_cast<size_t>(kIconSlots - 1 - i);
-    if (slot < KnifeImage.size()) showIfPresent(KnifeImage[slot], false);
-    if (slot < KnifeImageBack.size()) showIfPresent(KnifeImageBack[slot], false);
+    if (slot < KnifeImage.size()) show(*this, "KnifeImage", KnifeImage[slot], false);
+    if (slot < KnifeImageBack.size()) show(*this, "KnifeImageBack", KnifeImageBack[slot], false);
   }
 }
 
@@ -94,11 +99,11 @@ void recordBestScore() {
 }  // namespace
 
 void Manager::SetOn() {
-  if (FillTimmer && FillTimmer->activeSelf()) return;
+  if (engine::present(*this, "FillTimmer", FillTimmer) && FillTimmer->activeSelf()) return;
   if (!Win) {
     calculation::Phase = 0;
     recordBestScore();
-    showIfPresent(GameOverPanel, true);
+    show(*this, "GameOverPanel", GameOverPanel, true);
     return;
   }
   calculation::Phase += 1;
@@ -118,13 +123,14 @@ void Manager::completeStage() {
   calculation::Phase = 0;
   if (allCompleted || calculation::Stage > StoredNumbers::stage()) StoredNumbers::setStage(calculation::Stage);
   if (allCompleted)
-    if (auto* results = WinPanel ? WinPanel->getComponent<::WinPanel>() : nullptr) results->win = 2;
-  showIfPresent(WinPanel, true);
+    if (auto* results = engine::present(*this, "WinPanel", WinPanel) ? WinPanel->getComponent<::WinPanel>() : nullptr)
+      results->win = 2;
+  show(*this, "WinPanel", WinPanel, true);
 }
 
 void Manager::continueWithOneMoreKnife() {
   if (Manager* current = Instance.get()) current->pause = false;
-  showIfPresent(Target, true);
+  show(*this, "Target", Target, true);
   KnifeNum += 1;
   invoke("createKnife", 0);
 }
@@ -140,8 +146,20 @@ void Manager::OnCLickFree() {
   Prefs::setInt(Keys::freeLife(calculation::Stage), 0);
   // The heart is gone at once: the indicator shows it in this very frame.
   if (UIManager* screens = UIManager::Instance.get()) {
-    if (screens->lifeLeft) screens->lifeLeft->text = "No life left";
-    showIfPresent(screens->freeHtYes, false);
-    showIfPresent(screens->freeHtNo, true);
+    if (engine::present(*screens, "lifeLeft", screens->lifeLeft)) screens->lifeLeft->text = "No life left";
+    show(*screens, "freeHtYes", screens->freeHtYes, false);
+    show(*screens, "freeHtNo", screens->freeHtNo, true);
   }
+}
+
+void Manager::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("Knife", Knife);
+  refs.need("WinPanel", WinPanel);
+  refs.need("GameAd", GameAd);
+  refs.need("GameOverPanel", GameOverPanel);
+  refs.need("FillTimmer", FillTimmer);
+  refs.need("Target", Target);
+  refs.needEach("KnifeImage", KnifeImage);
+  refs.needEach("KnifeImageBack", KnifeImageBack);
+  refs.need("GreatPanel", GreatPanel);
 }

@@ -31,6 +31,7 @@ class Manager : public engine::Behaviour<Manager> {
 
   void awake() override;
   void onApplicationFocus(bool focus) override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnTap();
   void trueTap();

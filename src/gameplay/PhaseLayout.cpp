@@ -4,13 +4,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "gameplay/state/Keys.h"
-#include "gameplay/state/LetterEvents.h"
 #include "gameplay/Manager.h"
 #include "gameplay/StageTable.h"
 #include "gameplay/TargetRotation.h"
+#include "gameplay/state/Keys.h"
+#include "gameplay/state/LetterEvents.h"
 #include "gameplay/state/calculation.h"
 
 using engine::Prefs;
@@ -50,20 +51,24 @@ void TargetRotation::OnPlay() {
   calculation::TotalPointInLevel += KnifeNum;
 
   if (entry) {
-    for (int draw = 0; draw < entry->appleDraws && !AppleStable.empty(); ++draw)
-      if (auto& apple = AppleStable[static_cast<size_t>(engine::Random::index(AppleStable.size()))]) apple->setActive(true);
-    for (int draw = 0; draw < entry->stuckDraws && !KnifeStable.empty(); ++draw)
-      if (auto& stuck = KnifeStable[static_cast<size_t>(engine::Random::index(KnifeStable.size()))]) stuck->setActive(true);
+    for (int draw = 0; draw < entry->appleDraws && !AppleStable.empty(); ++draw) {
+      auto& apple = AppleStable[static_cast<size_t>(engine::Random::index(AppleStable.size()))];
+      if (engine::present(*this, "AppleStable", apple)) apple->setActive(true);
+    }
+    for (int draw = 0; draw < entry->stuckDraws && !KnifeStable.empty(); ++draw) {
+      auto& stuck = KnifeStable[static_cast<size_t>(engine::Random::index(KnifeStable.size()))];
+      if (engine::present(*this, "KnifeStable", stuck)) stuck->setActive(true);
+    }
   }
   InitialAngle = RotAngle + 2;
   ChildAnim = gameObject().childCount() > 0 ? gameObject().child(0).getComponent<engine::Animator>() : nullptr;
 
   for (auto& apple : AppleStable)
-    if (apple && apple->activeSelf()) {
+    if (engine::present(*this, "AppleStable", apple) && apple->activeSelf()) {
       calculation::TotalAppleInLevel += 1;
       calculation::TatalAppleByPhase += 1;
     }
-  if (engine::Random::range(0, 4) == 0 && Apple5) {
+  if (engine::Random::range(0, 4) == 0 && engine::present(*this, "Apple5", Apple5)) {
     Apple5->setActive(true);
     calculation::TotalAppleInLevel += kBonusGroupValue;
     calculation::TatalAppleByPhase += kBonusGroupValue;
@@ -74,8 +79,9 @@ void TargetRotation::OnPlay() {
 void TargetRotation::placeLetterTile() {
   const LetterEvent* letterEvent = letterEventFor(Prefs::getInt(Keys::Event));
   if (!letterEvent || Letter.empty()) return;
-  engine::GameObject* slot = Letter[static_cast<size_t>(engine::Random::index(Letter.size()))].get();
-  if (calculation::Phase != 0 || !slot) return;
+  const engine::Ref<engine::GameObject>& drawn = Letter[static_cast<size_t>(engine::Random::index(Letter.size()))];
+  if (calculation::Phase != 0 || !engine::present(*this, "Letter", drawn)) return;
+  engine::GameObject* slot = drawn.get();
   int collected = Prefs::getInt(letterEvent->wordKey);
   if (collected < 0 || collected > 2) return;
   std::string letter = letterEvent->letters[static_cast<size_t>(collected)];
@@ -86,8 +92,9 @@ void TargetRotation::placeLetterTile() {
 }
 
 void TargetRotation::applyObstacleAction(int action) {
-  engine::Ref<engine::GameObject>* pieces[] = {&Obsticles1, &Obsticles2, &Obsticles3};
+  const engine::Ref<engine::GameObject>* pieces[] = {&Obsticles1, &Obsticles2, &Obsticles3};
+  const char* names[] = {"Obsticles1", "Obsticles2", "Obsticles3"};
   int piece = action < 0 ? -action : action;
   if (piece < 1 || piece > 3) return;
-  if (engine::GameObject* object = pieces[piece - 1]->get()) object->setActive(action > 0);
+  if (engine::present(*this, names[piece - 1], *pieces[piece - 1])) (*pieces[piece - 1])->setActive(action > 0);
 }

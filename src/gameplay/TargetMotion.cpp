@@ -1,5 +1,6 @@
 // The target's look at scene start and its motion: turning each physics step and the speed cycle.
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/Hit_LastFX.h"
@@ -26,8 +27,9 @@ void TargetRotation::start() {
   int look = engine::Random::index(Knife_sprites.size());
   if (!Knife_sprites.empty())
     for (auto& stuck : KnifeStable)
-      if (stuck && stuck->childCount() > 0) setSprite(stuck->child(0), Knife_sprites[static_cast<size_t>(look)]);
-  if (hit_LastFX) setSprite(gameObject(), hit_LastFX->currentsprite);
+      if (engine::present(*this, "KnifeStable", stuck) && stuck->childCount() > 0)
+        setSprite(stuck->child(0), Knife_sprites[static_cast<size_t>(look)]);
+  if (engine::present(*this, "hit_LastFX", hit_LastFX)) setSprite(gameObject(), hit_LastFX->currentsprite);
   if (Manager* manager = Manager::Instance.get(); manager && manager->IsTest) OnPlay();
 }
 
@@ -63,3 +65,14 @@ void TargetRotation::ChangeRotAngle() {
 }
 
 void Rot::update() { gameObject().rotate(-kRotDegreesPerSecond * engine::Time::deltaTime()); }
+
+void TargetRotation::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("hit_LastFX", hit_LastFX);
+  refs.need("Apple5", Apple5);
+  refs.need("Obsticles1", Obsticles1);
+  refs.need("Obsticles2", Obsticles2);
+  refs.need("Obsticles3", Obsticles3);
+  refs.needEach("KnifeStable", KnifeStable);
+  refs.needEach("AppleStable", AppleStable);
+  refs.needEach("Letter", Letter);
+}

@@ -33,6 +33,7 @@ class TargetRotation : public engine::Behaviour<TargetRotation> {
 
   void start() override;
   void fixedUpdate() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnPlay();
   void OnEnter2D(engine::GameObject& knife);

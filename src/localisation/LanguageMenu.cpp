@@ -1,10 +1,11 @@
 #include "localisation/LanguageMenu.h"
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
 
 void LanguageMenu::onEnable() {
-  if (!dropdown) return;
+  if (!engine::present(*this, "dropdown", dropdown)) return;
   const int stored = engine::Prefs::getInt(Keys::LanguageIndex);
   if (stored >= 0 && stored < static_cast<int>(dropdown->entries().size())) {
     dropdown->setValue(stored);
@@ -14,3 +15,5 @@ void LanguageMenu::onEnable() {
   // the player picks a language.
   if (!dropdown->entries().empty()) dropdown->showUnchosen(dropdown->entries().front());
 }
+
+void LanguageMenu::requiredRefs(engine::RequiredRefs& refs) const { refs.need("dropdown", dropdown); }

@@ -11,4 +11,5 @@ class LanguageMenu : public engine::Behaviour<LanguageMenu> {
   engine::Ref<engine::ui::Dropdown> dropdown;  // its selection is the language index
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

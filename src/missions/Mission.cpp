@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gameplay/state/Keys.h"
 #include "gameplay/state/StoredNumbers.h"
 #include "missions/MissionDonePanel.h"
@@ -106,7 +108,7 @@ void Mission::pass() {
 // The reward that showing the pop-up pays and the next event number are saved together.
 void Mission::claim() {
   Prefs::Batch claimed;
-  if (DonePopUp) DonePopUp->setActive(true);
+  if (engine::present(*this, "DonePopUp", DonePopUp)) DonePopUp->setActive(true);
   MissionAd = false;
   AdwatchDone = false;
   pass();
@@ -127,11 +129,18 @@ void Mission::refreshList() {
 void Mission::showTicks() {
   int finished = currentEvent() - 1;
   for (int i = 0; i < finished && i < static_cast<int>(Tic.size()); ++i)
-    if (Tic[static_cast<size_t>(i)]) Tic[static_cast<size_t>(i)]->setActive(true);
+    if (engine::present(*this, "Tic", Tic[static_cast<size_t>(i)])) Tic[static_cast<size_t>(i)]->setActive(true);
 }
 
 void Mission::ONclickAdMission([[maybe_unused]] engine::ui::Button& AdButton) { AdwatchDone = true; }
 
 void Mission::OnDone2x() {
-  if (MissionDonePanel) MissionDonePanel->ONReward2x();
+  if (engine::present(*this, "MissionDonePanel", MissionDonePanel)) MissionDonePanel->ONReward2x();
+}
+
+void Mission::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.needEach("Tic", Tic);
+  refs.need("Reward", Reward);
+  refs.need("MissionDonePanel", MissionDonePanel);
+  refs.need("DonePopUp", DonePopUp);
 }

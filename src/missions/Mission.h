@@ -34,6 +34,7 @@ class Mission : public engine::Behaviour<Mission> {
   void awake() override;
   void onEnable() override;
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   // The tiles' claim buttons: the press itself earns the claim, whichever tile's button it was.
   void ONclickAdMission(engine::ui::Button& AdButton);

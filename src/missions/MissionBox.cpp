@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
 
@@ -26,7 +27,13 @@ void MissionBox::onEnable() {
   }
   const TileEvents& tile = kTiles[static_cast<size_t>(MissionIndex - 1)];
   int event = engine::Prefs::getInt(Keys::Event);
-  if (event == tile.claimAt && AdWatchButton) AdWatchButton->setActive(true);
-  if (event >= tile.unlockedFrom && Locked) Locked->setActive(false);
-  if (event >= tile.completedFrom && completed) completed->setActive(true);
+  if (event == tile.claimAt && engine::present(*this, "AdWatchButton", AdWatchButton)) AdWatchButton->setActive(true);
+  if (event >= tile.unlockedFrom && engine::present(*this, "Locked", Locked)) Locked->setActive(false);
+  if (event >= tile.completedFrom && engine::present(*this, "completed", completed)) completed->setActive(true);
+}
+
+void MissionBox::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("AdWatchButton", AdWatchButton);
+  refs.need("Locked", Locked);
+  refs.need("completed", completed);
 }

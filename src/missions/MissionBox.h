@@ -13,4 +13,5 @@ class MissionBox : public engine::Behaviour<MissionBox> {
   engine::Ref<engine::GameObject> completed;
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/StoredNumbers.h"
 #include "missions/Mission.h"
@@ -38,17 +39,17 @@ void MissionDonePanel::onEnable() {
 }
 
 void MissionDonePanel::TrueActive() {
-  if (coinPanel) coinPanel->setActive(true);
-  if (x2Button) x2Button->setActive(true);
+  if (engine::present(*this, "coinPanel", coinPanel)) coinPanel->setActive(true);
+  if (engine::present(*this, "x2Button", x2Button)) x2Button->setActive(true);
 }
 
 void MissionDonePanel::ONReward2x() {
   payReward();
-  if (coinPanel) {
+  if (engine::present(*this, "coinPanel", coinPanel)) {
     coinPanel->setActive(false);
     coinPanel->setActive(true);
   }
-  if (x2Button) x2Button->setActive(false);
+  if (engine::present(*this, "x2Button", x2Button)) x2Button->setActive(false);
   invoke("SetFalse", kCloseAfterDoublingSeconds);
 }
 
@@ -56,10 +57,11 @@ void MissionDonePanel::SetFalse() { gameObject().setActive(false); }
 
 bool MissionDonePanel::payReward() {
   Mission* missions = Mission::Instance.get();
-  if (!missions || !missions->Reward) {
-    engine::Log::warning("mission reward: there is no reward label, so nothing is paid");
+  if (!missions) {
+    engine::Log::warning("mission reward: there is no mission list, so nothing is paid");
     return false;
   }
+  if (!engine::present(*missions, "Reward", missions->Reward)) return false;
   const std::string& label = missions->Reward->text;
   std::optional<int> amount = amountIn(label);
   if (!amount) {
@@ -68,4 +70,9 @@ bool MissionDonePanel::payReward() {
   }
   StoredNumbers::addApples(*amount);
   return true;
+}
+
+void MissionDonePanel::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("coinPanel", coinPanel);
+  refs.need("x2Button", x2Button);
 }

@@ -13,6 +13,7 @@ class MissionDonePanel : public engine::Behaviour<MissionDonePanel> {
   engine::Ref<engine::GameObject> x2Button;
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void ONReward2x();
   // The hook a rewarded advertisement would call before doubling; the x2 button doubles through

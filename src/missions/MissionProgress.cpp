@@ -1,13 +1,14 @@
 #include "missions/MissionProgress.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/Keys.h"
 #include "missions/Mission.h"
 
 void MissionProgress::update() {
-  if (!label) return;
+  if (!engine::present(*this, "label", label)) return;
   int count = 0, goal = 0;
   const bool shown = engine::Prefs::getInt(Keys::Event) == event && Mission::taskProgress(event, count, goal);
   engine::GameObject& holder = label->gameObject();
@@ -17,3 +18,5 @@ void MissionProgress::update() {
     if (label->text != text) label->text = text;
   }
 }
+
+void MissionProgress::requiredRefs(engine::RequiredRefs& refs) const { refs.need("label", label); }

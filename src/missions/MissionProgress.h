@@ -16,4 +16,5 @@ class MissionProgress : public engine::Behaviour<MissionProgress> {
 
   void onEnable() override { update(); }
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

@@ -1,5 +1,6 @@
 #include "screens/ContinueExtras.h"
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
 #include "gameplay/state/calculation.h"
@@ -20,5 +21,7 @@ void RateOffer::onEnable() {
   WinPanel* results = gameObject().getComponent<WinPanel>();
   int completed = results && results->win == 2 ? 100 : calculation::Stage - 1;
   bool offer = engine::Prefs::getInt(Keys::RatePanelshow) != 1 && offeredAfter(completed);
-  if (RatePanel) RatePanel->setActive(offer);
+  if (engine::present(*this, "RatePanel", RatePanel)) RatePanel->setActive(offer);
 }
+
+void RateOffer::requiredRefs(engine::RequiredRefs& refs) const { refs.need("RatePanel", RatePanel); }

@@ -19,5 +19,6 @@ class RateOffer : public engine::Behaviour<RateOffer> {
   engine::Ref<engine::GameObject> RatePanel;
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
   static bool offeredAfter(int completedStage);
 };

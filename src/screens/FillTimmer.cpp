@@ -2,6 +2,7 @@
 
 #include "audio/soundManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Manager.h"
 #include "gameplay/state/calculation.h"
@@ -14,8 +15,8 @@ FillTimmer::FillTimmer() {
 void FillTimmer::onEnable() {
   calculation::Apple_Over = price();
   BuyPreviouslyLevel = calculation::Stage;
-  if (Apple) Apple->text = std::to_string(calculation::Apple_Over);
-  if (BuyPanel) BuyPanel->setActive(true);
+  if (engine::present(*this, "Apple", Apple)) Apple->text = std::to_string(calculation::Apple_Over);
+  if (engine::present(*this, "BuyPanel", BuyPanel)) BuyPanel->setActive(true);
 }
 
 void FillTimmer::onClickBack() {
@@ -27,4 +28,9 @@ void FillTimmer::onClickBack() {
 void FillTimmer::PlaySound() {
   if (soundManager* sounds = soundManager::Instance.get())
     if (engine::AudioSource* beep = sounds->Beep.get()) beep->play();
+}
+
+void FillTimmer::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("Apple", Apple);
+  refs.need("BuyPanel", BuyPanel);
 }

@@ -23,6 +23,7 @@ class FillTimmer : public engine::Behaviour<FillTimmer> {
   engine::Ref<engine::ui::Text> Apple;  // shows the price
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void onClickBack();
 

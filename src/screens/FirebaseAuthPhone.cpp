@@ -1,5 +1,6 @@
 #include "screens/FirebaseAuthPhone.h"
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
 #include "screens/UIManager.h"
@@ -11,7 +12,7 @@ void FirebaseAuthPhone::start() {
 
 void FirebaseAuthPhone::LogInComplete() {
   gameObject().setActive(false);
-  if (Language && settings) {
+  if (engine::present(*this, "Language", Language) && engine::present(*this, "settings", settings)) {
     engine::Vec3 spot = settings->position();
     Language->setParent(settings->parent());
     Language->setPosition(spot);
@@ -23,4 +24,9 @@ void FirebaseAuthPhone::LogInComplete() {
 
 void SettingPanel::onEnable() {
   if (UIManager* screens = UIManager::Instance.get()) screens->Panel = gameObject();
+}
+
+void FirebaseAuthPhone::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("Language", Language);
+  refs.need("settings", settings);
 }

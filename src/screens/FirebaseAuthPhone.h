@@ -13,6 +13,7 @@ class FirebaseAuthPhone : public engine::Behaviour<FirebaseAuthPhone> {
   static inline engine::Ref<FirebaseAuthPhone> Instance;
 
   void start() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
  private:
   void LogInComplete();

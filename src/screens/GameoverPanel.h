@@ -18,4 +18,5 @@ class GameoverPanel : public engine::Behaviour<GameoverPanel> {
   std::vector<engine::Ref<engine::GameObject>> Obsticles;
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

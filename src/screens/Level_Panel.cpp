@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/RequiredRefs.h"
 #include "screens/StageChoice.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr float kArrivedSquared = 9.9999994e-11f;
 }  // namespace
 
 void Level_Panel::onEnable() {
-  if (Levelslider) currentPos = Levelslider->transform.localPosition.x;
+  if (engine::present(*this, "Levelslider", Levelslider)) currentPos = Levelslider->transform.localPosition.x;
 }
 
 void Level_Panel::OnclickLevel(const std::string& label) {
@@ -39,9 +40,9 @@ void Level_Panel::OnclickRight() {
 
 // Each press adds its own series of ticks, so a second press before arrival speeds the slide up.
 void Level_Panel::slideTo(int page) {
-  if (!Levelslider || sliderspeed <= 0) {
-    engine::Log::warning("stage pages: no slider, or a slider speed of " + std::to_string(sliderspeed) +
-                         ", which never arrives");
+  if (!engine::present(*this, "Levelslider", Levelslider)) return;
+  if (sliderspeed <= 0) {
+    engine::Log::warning("stage pages: a slider speed of " + std::to_string(sliderspeed) + " never arrives");
     return;
   }
   Index = page;
@@ -49,7 +50,7 @@ void Level_Panel::slideTo(int page) {
 }
 
 void Level_Panel::Anim() {
-  if (!Levelslider) {
+  if (!engine::present(*this, "Levelslider", Levelslider)) {
     cancelInvoke("Anim");
     return;
   }
@@ -61,3 +62,5 @@ void Level_Panel::Anim() {
     cancelInvoke("Anim");
   }
 }
+
+void Level_Panel::requiredRefs(engine::RequiredRefs& refs) const { refs.need("Levelslider", Levelslider); }

@@ -21,6 +21,7 @@ class Level_Panel : public engine::Behaviour<Level_Panel> {
   std::vector<float> Xpos;  // the slider's local x for each page, in arrow order
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnclickLevel(const std::string& label);
   void OnclickLeft();

@@ -1,11 +1,12 @@
 #include "screens/QuitPanel.h"
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/platform/Platform.h"
 #include "gameplay/state/calculation.h"
 #include "screens/ScencManager.h"
 
 void QuitPanel::OnCLickBack() {
-  if (MenuPanel && MenuPanel->activeInHierarchy()) {
+  if (engine::present(*this, "MenuPanel", MenuPanel) && MenuPanel->activeInHierarchy()) {
     engine::Platform::quit();
     return;
   }
@@ -17,3 +18,5 @@ void QuitPanel::leavePlay() {
   calculation::Playing = false;
   if (ScencManager* reloader = ScencManager::instance.get()) reloader->ReStart();
 }
+
+void QuitPanel::requiredRefs(engine::RequiredRefs& refs) const { refs.need("MenuPanel", MenuPanel); }

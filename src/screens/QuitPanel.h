@@ -8,6 +8,8 @@ class QuitPanel : public engine::Behaviour<QuitPanel> {
  public:
   engine::Ref<engine::GameObject> MenuPanel;
 
+  void requiredRefs(engine::RequiredRefs& refs) const override;
+
   void OnCLickBack();
   void OnClickCancel() { gameObject().setActive(false); }
 

@@ -10,4 +10,5 @@ class SaveNotice : public engine::Behaviour<SaveNotice> {
   engine::Ref<engine::GameObject> Notice;  // shown while saves fail
 
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

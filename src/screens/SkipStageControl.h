@@ -11,6 +11,7 @@ class SkipStageControl : public engine::Behaviour<SkipStageControl> {
   void onEnable() override { follow(); }
   // The balance can change while the screen is open.
   void update() override { follow(); }
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
  private:
   void follow();

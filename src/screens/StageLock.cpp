@@ -1,10 +1,11 @@
 #include "screens/StageLock.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Button.h"
 
 void StageLock::update() {
-  if (!stage || !lock) return;
+  if (!engine::present(*this, "stage", stage) || !engine::present(*this, "lock", lock)) return;
   const bool locked = !stage->interactable;
   if (lock->activeSelf() != locked) lock->setActive(locked);
   for (auto& part : hiddenWhileLocked)
@@ -12,5 +13,11 @@ void StageLock::update() {
 }
 
 void StageLock::OnClickLocked() {
-  if (shaker) shaker->play(kShake);
+  if (engine::present(*this, "shaker", shaker)) shaker->play(kShake);
+}
+
+void StageLock::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("stage", stage);
+  refs.need("lock", lock);
+  refs.need("shaker", shaker);
 }

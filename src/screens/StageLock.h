@@ -26,6 +26,7 @@ class StageLock : public engine::Behaviour<StageLock> {
 
   void onEnable() override { update(); }
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   // The lock's press.
   void OnClickLocked();

@@ -1,6 +1,7 @@
 #include "screens/StageManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/state/StoredNumbers.h"
@@ -17,12 +18,19 @@ void StageManager::loadCurrentStage() {
 
 void StageManager::start() {
   loadCurrentStage();
-  if (StageText) StageText->text = std::to_string(calculation::Stage);
+  if (engine::present(*this, "StageText", StageText)) StageText->text = std::to_string(calculation::Stage);
   if (calculation::Phase < 0 || calculation::Phase >= static_cast<int>(Phase.size())) return;
-  if (engine::ui::Image* mark = Phase[static_cast<size_t>(calculation::Phase)].get()) {
+  const engine::Ref<engine::ui::Image>& current = Phase[static_cast<size_t>(calculation::Phase)];
+  if (engine::present(*this, "Phase", current)) {
+    engine::ui::Image* mark = current.get();
     engine::Vec3& scale = mark->gameObject().transform.localScale;
     scale.x += 1;
     scale.y += 1;
     mark->setColour(kCurrentPhase);
   }
+}
+
+void StageManager::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("StageText", StageText);
+  refs.needEach("Phase", Phase);
 }

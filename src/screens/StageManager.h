@@ -15,6 +15,7 @@ class StageManager : public engine::Behaviour<StageManager> {
   std::vector<engine::Ref<engine::ui::Image>> Phase;  // one per phase, 0 to 3
 
   void start() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   // The first load after launch takes the stage to play from the store ("Stage", at least 1).
   static void loadCurrentStage();

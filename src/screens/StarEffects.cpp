@@ -1,5 +1,8 @@
 #include "screens/StarEffects.h"
 
+#include <string>
+
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -11,7 +14,7 @@ constexpr float kStepSeconds = 0.01f;
 engine::Coroutine StarEffect::fly() {
   engine::GameObject& self = gameObject();
   while (true) {
-    engine::Vec3 target = starPos ? starPos->position() : engine::Vec3{};
+    engine::Vec3 target = engine::present(*this, "starPos", starPos) ? starPos->position() : engine::Vec3{};
     if ((self.position() - target).squaredLength() < kArrivedSquaredDistance) {
       self.setPosition({0, 0, 0});
       self.setActive(false);
@@ -31,7 +34,7 @@ engine::Coroutine StarEffect::fly() {
 
 void starFxController::Reset() {
   for (auto& star : starFX)
-    if (star) star->setActive(false);
+    if (engine::present(*this, "starFX", star)) star->setActive(false);
   currentEa = 0;
   isEnd = false;
   currentDelay = delay;
@@ -47,11 +50,18 @@ void starFxController::update() {
         currentDelay = delay;
       } else {
         currentDelay = delay;
-        if (currentEa >= 0 && currentEa < static_cast<int>(starFX.size()) && starFX[static_cast<size_t>(currentEa)])
+        if (currentEa >= 0 && currentEa < static_cast<int>(starFX.size()) &&
+            engine::present(*this, "starFX", starFX[static_cast<size_t>(currentEa)]))
           starFX[static_cast<size_t>(currentEa)]->setActive(true);
         currentEa += 1;
       }
     }
   }
   if (engine::Input::pressedThisFrame(engine::Key::Down)) Reset();
+}
+
+void StarEffect::requiredRefs(engine::RequiredRefs& refs) const { refs.need("starPos", starPos); }
+
+void starFxController::requiredRefs(engine::RequiredRefs& refs) const {
+  for (size_t i = 0; i < starFX.size(); ++i) refs.need("starFX[" + std::to_string(i) + "]", starFX[i]);
 }

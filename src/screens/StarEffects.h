@@ -12,6 +12,7 @@ class StarEffect : public engine::Behaviour<StarEffect> {
   float speed = 0.1f;                       // distance covered per step
 
   void onEnable() override { startCoroutine(fly()); }
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
  private:
   engine::Coroutine fly();
@@ -28,6 +29,7 @@ class starFxController : public engine::Behaviour<starFxController> {
   void awake() override { myStarFxController = this; }
   void start() override { Reset(); }
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void Reset();
 

@@ -25,6 +25,7 @@ class WinPanel : public engine::Behaviour<WinPanel> {
   engine::Ref<engine::ui::Text> Reward;
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnClickNext();
   void OnClickRestart();

@@ -1,6 +1,7 @@
 #include "screens/loadingPanel.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -8,13 +9,14 @@ constexpr float kFirstLoadSeconds = 3.0f;
 }
 
 void loadingPanel::showLoading() {
-  if (Loading) Loading->setActive(true);
+  if (engine::present(*this, "Loading", Loading)) Loading->setActive(true);
   if (started) {
     invoke("SetFalse", 0);
     return;
   }
   invoke("SetFalse", kFirstLoadSeconds);
-  if (TipText && !Tips.empty()) TipText->text = Tips[static_cast<size_t>(engine::Random::index(Tips.size()))];
+  if (engine::present(*this, "TipText", TipText) && !Tips.empty())
+    TipText->text = Tips[static_cast<size_t>(engine::Random::index(Tips.size()))];
 }
 
 void loadingPanel::update() {
@@ -24,6 +26,11 @@ void loadingPanel::update() {
 }
 
 void loadingPanel::SetFalse() {
-  if (Loading) Loading->setActive(false);
+  if (engine::present(*this, "Loading", Loading)) Loading->setActive(false);
   started = true;
+}
+
+void loadingPanel::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("Loading", Loading);
+  refs.need("TipText", TipText);
 }

@@ -23,6 +23,7 @@ class loadingPanel : public engine::Behaviour<loadingPanel> {
 
   void start() override { showLoading(); }
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
  private:
   void showLoading();

@@ -1,5 +1,6 @@
 #include "screens/skipLevel.h"
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
@@ -13,9 +14,9 @@ constexpr float kNoticeSeconds = 2.0f;
 
 void skipLevel::onEnable() {
   cost = StoredNumbers::price(kCostPerStage, StoredNumbers::stage());
-  if (showcost) showcost->text = std::to_string(cost);
+  if (engine::present(*this, "showcost", showcost)) showcost->text = std::to_string(cost);
   Apple = StoredNumbers::apples();
-  if (insufficient) insufficient->setActive(false);
+  if (engine::present(*this, "insufficient", insufficient)) insufficient->setActive(false);
   if (!offeredTo(Apple)) gameObject().setActive(false);
 }
 
@@ -24,8 +25,8 @@ bool skipLevel::offeredTo(int balance) { return balance < kNoSkipFromBalance; }
 void skipLevel::OnCLickSkip() {
   Apple = StoredNumbers::apples();
   if (Apple >= cost) return;
-  if (coinYouHave) coinYouHave->text = std::to_string(StoredNumbers::apples());
-  if (insufficient) insufficient->setActive(true);
+  if (engine::present(*this, "coinYouHave", coinYouHave)) coinYouHave->text = std::to_string(StoredNumbers::apples());
+  if (engine::present(*this, "insufficient", insufficient)) insufficient->setActive(true);
   invoke("setFalse", kNoticeSeconds);
 }
 
@@ -41,5 +42,11 @@ void skipLevel::OnSkip() {
 }
 
 void skipLevel::setFalse() {
-  if (insufficient) insufficient->setActive(false);
+  if (engine::present(*this, "insufficient", insufficient)) insufficient->setActive(false);
+}
+
+void skipLevel::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("showcost", showcost);
+  refs.need("coinYouHave", coinYouHave);
+  refs.need("insufficient", insufficient);
 }

@@ -19,6 +19,7 @@ class skipLevel : public engine::Behaviour<skipLevel> {
 
   void awake() override { Instance = this; }
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnCLickSkip();
   void OnSkip();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
@@ -37,9 +38,9 @@ void GameAd::onEnable() {
   if (Icons.size() > games)
     engine::Log::warning("the promotion panel has " + counts + "; it picks among the first " + std::to_string(games));
   const auto pick = static_cast<size_t>(engine::Random::index(games));
-  if (Icon) Icon->sprite = Icons[pick];
-  if (Title) Title->text = Titles[pick];
-  if (_Disc) _Disc->text = Dics[pick];
+  if (engine::present(*this, "Icon", Icon)) Icon->sprite = Icons[pick];
+  if (engine::present(*this, "Title", Title)) Title->text = Titles[pick];
+  if (engine::present(*this, "_Disc", _Disc)) _Disc->text = Dics[pick];
   Link = Links[pick];
 }
 
@@ -48,4 +49,10 @@ void GameAd::onDisable() { engine::Time::release(kHoldReason); }
 void GameAd::OnClickAd() {
   engine::Platform::openLink(Link);
   gameObject().setActive(false);
+}
+
+void GameAd::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("Icon", Icon);
+  refs.need("Title", Title);
+  refs.need("_Disc", _Disc);
 }

@@ -21,6 +21,7 @@ class GameAd : public engine::Behaviour<GameAd> {
 
   void onEnable() override;
   void onDisable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnClickAd();
 

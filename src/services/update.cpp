@@ -6,11 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/app/HttpGet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
+#include "engine/core/RequiredRefs.h"
 #include "engine/core/Time.h"
-#include "engine/app/HttpGet.h"
 #include "engine/ui/Text.h"
 #include "screens/loadingPanel.h"
 #include "services/DecimalText.h"
@@ -70,7 +71,7 @@ engine::Coroutine update::CheckSequence() {
   if (!data) co_return;
   engine::Log::debug(engine::printable(data->APK_Link));
   AppLink = data->APK_Link;
-  if (version) version->text = "version : " + shortestDecimal(data->version);
+  if (engine::present(*this, "version", version)) version->text = "version : " + shortestDecimal(data->version);
   const std::optional<float> own = readDecimal(appVersion);
   if (!own) co_return;
   if (data->version > *own) {
@@ -107,3 +108,5 @@ void update::OnClickUpdate() {
 }
 
 void update::OnClickBack() { closeOffer(); }
+
+void update::requiredRefs(engine::RequiredRefs& refs) const { refs.need("version", version); }

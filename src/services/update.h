@@ -21,6 +21,7 @@ class update : public engine::Behaviour<update> {
 
   void start() override;
   void onDestroy() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnClickUpdate();
   void OnClickBack();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RequiredRefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/state/Keys.h"
@@ -20,8 +21,9 @@ void claim(const std::string& link, int reward, const char* key) {
   Prefs::setInt(key, 0);
 }
 
-void showIfClaimed(const engine::Ref<engine::GameObject>& mark, const char* key) {
-  if (mark && Prefs::hasKey(key)) mark->setActive(true);
+void showIfClaimed(const engine::Component& owner, const char* field, const engine::Ref<engine::GameObject>& mark,
+                   const char* key) {
+  if (engine::present(owner, field, mark) && Prefs::hasKey(key)) mark->setActive(true);
 }
 
 }  // namespace
@@ -29,11 +31,11 @@ void showIfClaimed(const engine::Ref<engine::GameObject>& mark, const char* key)
 void Earn_Panel::onEnable() { showClaims(); }
 
 void Earn_Panel::showClaims() {
-  if (Y2b) Y2b->setActive(false);
-  if (FB) FB->setActive(false);
-  showIfClaimed(FB, Keys::Fackbook);
-  showIfClaimed(Y2b, Keys::Youtube);
-  showIfClaimed(Inst, Keys::Inst);
+  if (engine::present(*this, "Y2b", Y2b)) Y2b->setActive(false);
+  if (engine::present(*this, "FB", FB)) FB->setActive(false);
+  showIfClaimed(*this, "FB", FB, Keys::Fackbook);
+  showIfClaimed(*this, "Y2b", Y2b, Keys::Youtube);
+  showIfClaimed(*this, "Inst", Inst, Keys::Inst);
 }
 
 void Earn_Panel::OnClickFB() {
@@ -49,4 +51,10 @@ void Earn_Panel::OnClickInst() {
 void Earn_Panel::OnClickU2B() {
   claim(Settings::current().youtubeLink, kYoutubeReward, Keys::Youtube);
   showClaims();
+}
+
+void Earn_Panel::requiredRefs(engine::RequiredRefs& refs) const {
+  refs.need("FB", FB);
+  refs.need("Inst", Inst);
+  refs.need("Y2b", Y2b);
 }

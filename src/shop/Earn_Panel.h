@@ -17,6 +17,7 @@ class Earn_Panel : public engine::Behaviour<Earn_Panel> {
   engine::Ref<engine::GameObject> Y2b;   // claimed state of the YouTube button
 
   void onEnable() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 
   void OnClickFB();
   void OnClickInst();

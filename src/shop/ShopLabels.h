@@ -25,6 +25,7 @@ class KnifeShowcase : public engine::Behaviour<KnifeShowcase> {
 
   void onEnable() override { update(); }
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };
 
 // On a knife tile: shows its marks while its knife is the chosen one.
@@ -35,4 +36,5 @@ class ChosenMark : public engine::Behaviour<ChosenMark> {
 
   void onEnable() override { update(); }
   void update() override;
+  void requiredRefs(engine::RequiredRefs& refs) const override;
 };

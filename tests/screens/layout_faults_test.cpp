@@ -8,6 +8,7 @@
 #include "engine/core/RequiredRefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "gameplay/Manager.h"
 #include "layout/GameLayout.h"
 #include "screens/UIManager.h"
 #include "shop/BuyPanel.h"
@@ -71,6 +72,9 @@ TEST_F(LayoutFaults, ACutReferenceIsNamedWithItsObjectFieldAndKind) {
        "has no ui::Image in its field MenuKnife"},
       {"shop buy control", [](engine::Scene& scene) { builtOne<BuyPanel>(scene).BuyButton = nullptr; },
        "has no GameObject in its field BuyButton"},
+      {"one knife icon of the play counter",
+       [](engine::Scene& scene) { builtOne<Manager>(scene).KnifeImage[3] = nullptr; },
+       "has no GameObject in its field KnifeImage[3]"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
