@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gameplay/StageTable.h"
+#include "layout/AnimationPresets.h"
 #include "layout/ParticlePresets.h"
 #include "localisation/PhraseTable.h"
 #include "missions/MissionCaptions.h"
@@ -39,7 +40,11 @@ std::string readGameContent(const std::filesystem::path& assets) {
 
   ContentFile particles(assets, ParticlePresets::kFile);
   ParticlePresets::load(particles, assets / "sprites");
-  return particles.fault();
+  if (!particles.ok()) return particles.fault();
+
+  ContentFile animations(assets, AnimationPresets::kFile);
+  AnimationPresets::load(animations);
+  return animations.fault();
 }
 
 std::string loadGameContent(const std::filesystem::path& assets) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's content files, read from the assets folder when a run starts: the stage table, the
 // phrases of every language, the knife catalogue, the loading tips,
-// the mission captions and the particle presets. They are not settings:
+// the mission captions and the particle and animation presets. They are not settings:
 // nothing of a player's own files reaches them.
 #include <filesystem>
 #include <string>

@@ -2,15 +2,13 @@
 // controls to play and to open the settings.
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
+#include "layout/AnimationPresets.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
 #include "layout/Widgets.h"
 #include "screens/UIManager.h"
 
 using namespace engine;
-using anim::Ease;
-using anim::State;
-using anim::Track;
 
 namespace layout {
 
@@ -31,9 +29,7 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
 
   ui::Image& logo = widgets::icon(menu, "Logo", "Logo", ui::kTop, {420, 420}, {0, 210});
   logo.gameObject().addComponent<Animator>()
-      .add(State("Float")
-               .track(Track::localRotation().key(0, -4).key(1.5f, 4, Ease::InOut).key(3.0f, -4, Ease::InOut))
-               .looping())
+      .add(AnimationPresets::state("HomeLogo"))
       .setDefaultState("Float");
   widgets::label(menu, "Title", "TARVELO", 120, ui::kTop, {900, 150}, {0, 640}, palette::kYellow);
 
@@ -42,10 +38,7 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
 
   ui::Image& knife = widgets::icon(menu, "MenuKnife", "Knife_13", ui::kCentre, {100, 400}, {0, 230});
   knife.gameObject().addComponent<Animator>()
-      .add(State("Hover")
-               .track(Track::localScale().key(0, {1, 1, 1}).key(1.0f, {1.05f, 1.05f, 1}, Ease::InOut)
-                          .key(2.0f, {1, 1, 1}, Ease::InOut))
-               .looping())
+      .add(AnimationPresets::state("HomeKnife"))
       .setDefaultState("Hover");
   controller.MenuKnife = knife;
 
@@ -55,10 +48,7 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
     if (UIManager* screens = UIManager::Instance.get()) screens->OnClickPlay();
   };
   play.addComponent<Animator>()
-      .add(State("Pulse")
-               .track(Track::localScale().key(0, {1, 1, 1}).key(0.6f, {1.06f, 1.06f, 1}, Ease::InOut)
-                          .key(1.2f, {1, 1, 1}, Ease::InOut))
-               .looping())
+      .add(AnimationPresets::state("HomePlay"))
       .setDefaultState("Pulse");
 
   return widgets::iconButton(menu, "Settings", "Icon_Settings", palette::kPanelEdge, ui::kBottomRight, 130, {-60, -80});

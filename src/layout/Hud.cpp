@@ -3,6 +3,7 @@
 // apple pop-up over the target and the hint of a fresh game's first phase.
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
+#include "layout/AnimationPresets.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
@@ -13,9 +14,6 @@
 #include "screens/UIManager.h"
 
 using namespace engine;
-using anim::Ease;
-using anim::State;
-using anim::Track;
 
 namespace {
 
@@ -66,11 +64,7 @@ void buildApplePopUp(GameObject& hud, UIManager& controller) {
   popUp.outline = 5;
   popUp.outlineColour = palette::kOutline;
   popUp.gameObject().addComponent<Animator>()
-      .add(State("Rise")
-               .track(Track::localScale().key(0, {0.5f, 0.5f, 1}).key(0.15f, {1.15f, 1.15f, 1}, Ease::BackOut)
-                          .key(0.6f, {1, 1, 1}))
-               .track(Track::localPosition().key(0, {0, 0, 0}).key(0.6f, {0, -110, 0}, Ease::Out))
-               .track(Track::alpha().key(0, 1).key(0.35f, 1).key(0.6f, 0, Ease::In)))
+      .add(AnimationPresets::state("ApplePopUp"))
       .setDefaultState("Rise");
   popUp.gameObject().setActive(false);
   controller.scoreText = popUp.gameObject();
@@ -88,10 +82,7 @@ void buildThrowHint(GameObject& hud) {
   hint.outline = 4;
   hint.outlineColour = palette::kNight;
   hint.gameObject().addComponent<Animator>()
-      .add(State("Breathe")
-               .track(Track::localScale().key(0, {1, 1, 1}).key(0.7f, {1.08f, 1.08f, 1}, Ease::InOut)
-                          .key(1.4f, {1, 1, 1}, Ease::InOut))
-               .looping())
+      .add(AnimationPresets::state("ThrowHint"))
       .setDefaultState("Breathe");
   hint.gameObject().setActive(false);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "layout/AnimationPresets.h"
 #include "layout/Localised.h"
 #include "layout/OutcomeParts.h"
 #include "layout/Palette.h"
@@ -45,7 +46,6 @@ constexpr float kProgressWidth = 130;
 constexpr Vec2 kPopUpCard{860, 1120};
 constexpr int kCoins = 5;
 constexpr float kCoinPitch = 120;
-
 
 void pulse(GameObject& element) {
   element.addComponent<Animator>()
@@ -210,7 +210,7 @@ void buildDonePopUp(GameObject& holder, Mission& missions) {
   ui::Image& rays = widgets::icon(card, "Rays", "Rays", ui::kTop, {440, 440}, {0, 140});
   rays.gameObject().getComponent<ui::RectTransform>()->movePivot(ui::kCentre);  // spins about its middle
   rays.gameObject().addComponent<Animator>()
-      .add(State("Spin").track(Track::localRotation().key(0, 0).key(6, 360)).looping())
+      .add(AnimationPresets::state("MissionRays"))
       .setDefaultState("Spin");
   widgets::localised(
       widgets::label(card, "Title", "Mission done!", 64, ui::kTop, {600, 110}, {0, 50}, palette::kYellow));

@@ -2,6 +2,7 @@
 // banner, the stage result, the game-over screen with the skip offer, and the continue offer.
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
+#include "layout/AnimationPresets.h"
 #include "layout/OutcomeParts.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
@@ -9,8 +10,6 @@
 #include "layout/Widgets.h"
 
 using namespace engine;
-using anim::State;
-using anim::Track;
 
 namespace {
 
@@ -19,7 +18,7 @@ GameObject& buildGreatPanel(GameObject& canvas) {
   ui::place(banner, ui::kTop, {760, 200}, {0, 1130});
   ui::Image& rays = widgets::icon(banner, "Rays", "Rays", ui::kCentre, {420, 420});
   rays.gameObject().addComponent<Animator>()
-      .add(State("Spin").track(Track::localRotation().key(0, 0).key(6, 360)).looping())
+      .add(AnimationPresets::state("OutcomeRays"))
       .setDefaultState("Spin");
   widgets::localised(widgets::label(banner, "Caption", "PERFECT!", 96, ui::kCentre, {760, 140}, {}, palette::kYellow));
   outcome::addPopIn(banner);

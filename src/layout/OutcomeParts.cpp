@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "layout/AnimationPresets.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Widgets.h"
 
 using namespace engine;
-using anim::Ease;
-using anim::State;
-using anim::Track;
 
 namespace outcome {
 
 void addPopIn(GameObject& element) {
   element.addComponent<Animator>()
-      .add(State("PopIn").track(Track::localScale().key(0, {0.6f, 0.6f, 1}).key(0.35f, {1, 1, 1}, Ease::BackOut)))
+      .add(AnimationPresets::state("OutcomePopIn"))
       .setDefaultState("PopIn");
 }
 

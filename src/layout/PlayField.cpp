@@ -15,12 +15,11 @@
 #include "gameplay/PopUpEffect.h"
 #include "gameplay/TargetRotation.h"
 #include "gameplay/PlayFieldGeometry.h"
+#include "layout/AnimationPresets.h"
 #include "layout/ParticlePresets.h"
 
 using namespace engine;
-using anim::Ease;
 using anim::State;
-using anim::Track;
 
 namespace {
 
@@ -48,13 +47,7 @@ SpriteRenderer& addSprite(GameObject& object, std::string sprite, Vec2 size, int
 Animator& buildCamera(Scene& scene) {
   GameObject& camera = scene.create("Main Camera");
   camera.addComponent<Camera>();
-  return camera.addComponent<Animator>().add(State("camera").track(Track::localPosition()
-                                                                     .key(0, {0, 0, 0})
-                                                                     .key(0.04f, {0.09f, -0.06f, 0})
-                                                                     .key(0.08f, {-0.08f, 0.05f, 0})
-                                                                     .key(0.12f, {0.06f, 0.04f, 0})
-                                                                     .key(0.16f, {-0.04f, -0.03f, 0})
-                                                                     .key(0.22f, {0, 0, 0}, Ease::Out)));
+  return camera.addComponent<Animator>().add(AnimationPresets::state("CameraShake"));
 }
 
 // A few sparkles twinkling in the night sky behind the target, each turning on its own.
@@ -73,10 +66,7 @@ Animator& buildBackground(Scene& scene) {
   GameObject& background = scene.create("Background");
   addSprite(background, "Background", {0, 10}, -100);
   buildSparkles(scene, background);
-  return background.addComponent<Animator>().add(State("sBackGround").track(Track::colour()
-                                                                              .key(0, {1, 1, 1, 1})
-                                                                              .key(0.06f, {1, 0.45f, 0.45f, 1})
-                                                                              .key(0.45f, {1, 1, 1, 1}, Ease::Out)));
+  return background.addComponent<Animator>().add(AnimationPresets::state("BackgroundFlash"));
 }
 
 GameObject& buildHitEffect(Scene& scene) {
@@ -92,12 +82,10 @@ GameObject& buildAppleEffect(Scene& scene) {
   GameObject& effect = scene.create("AppleEffect");
   addSprite(effect, "Apple", {0.42f, 0.42f}, kEffects);
   effect.addComponent<PopUpEffect>();
-  effect.addComponent<Animator>()
-      .add(State("Pop")
-               .track(Track::localScale().key(0, {1, 1, 1}).key(0.3f, {1.9f, 1.9f, 1}, Ease::Out))
-               .track(Track::alpha().key(0, 1).key(0.3f, 0, Ease::In))
-               .event(0.3f, "Done"))
-      .setDefaultState("Pop");
+  // The pop tells its effect it is done as it ends.
+  State pop = AnimationPresets::state("ApplePop");
+  pop.event(pop.length(), "Done");
+  effect.addComponent<Animator>().add(std::move(pop)).setDefaultState("Pop");
   GameObject& juice = scene.create("Juice", &effect);
   auto& sparks = juice.addComponent<ParticleSystem>();
   ParticlePresets::apply("Juice", sparks);
@@ -177,17 +165,11 @@ void buildPreplacedKnives(Scene& scene, GameObject& target, TargetRotation& rota
 Animator& addTargetAnimations(GameObject& target) {
   Vec3 home = geometry::kTargetCentre;
   return target.addComponent<Animator>()
-      .add(State("come1").track(Track::localScale().key(0, {0.4f, 0.4f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
-      .add(State("come2").track(
-          Track::localPosition().key(0, {home.x, home.y + 3.5f, 0}).key(0.3f, home, Ease::BackOut)))
-      .add(State("come3")
-               .track(Track::localPosition().key(0, {home.x - 4.0f, home.y, 0}).key(0.3f, home, Ease::Out))
-               .track(Track::localScale().key(0, {0.8f, 0.8f, 1}).key(0.3f, {1, 1, 1}, Ease::Out)))
-      .add(State("Hit").track(
-          Track::localPosition().key(0, home).key(0.04f, {home.x, home.y + 0.09f, 0}).key(0.12f, home, Ease::Out)))
-      .add(State("OnFaseUP")
-               .track(Track::alpha().key(0, 1).key(0.04f, 0))
-               .track(Track::shown("Rim").key(0, true).key(0.04f, false)));
+      .add(AnimationPresets::state("TargetComeScale"))
+      .add(AnimationPresets::state("TargetComeDrop", home))
+      .add(AnimationPresets::state("TargetComeSlide", home))
+      .add(AnimationPresets::state("TargetHit", home))
+      .add(AnimationPresets::state("TargetPhaseUp"));
 }
 
 TargetRotation& buildTarget(Scene& scene, GameObject& appleEffect) {
@@ -200,7 +182,7 @@ TargetRotation& buildTarget(Scene& scene, GameObject& appleEffect) {
 
   GameObject& flash = scene.create("Flash", &target);
   addSprite(flash, "Circle", {geometry::kTargetRadius * 2, geometry::kTargetRadius * 2}, 1).setColour({1, 1, 1, 0});
-  flash.addComponent<Animator>().add(State("Target").track(Track::alpha().key(0, 0).key(0.03f, 0.35f).key(0.15f, 0)));
+  flash.addComponent<Animator>().add(AnimationPresets::state("TargetFlash"));
 
   buildRim(scene, target, rotation, appleEffect);
   buildPreplacedKnives(scene, target, rotation);
@@ -242,8 +224,7 @@ GameObject& buildKnifeTemplate(Scene& scene, GameObject& hitEffect, Animator& ba
   thrown.Particles = hitEffect;
   thrown.BKAnim = background;
   thrown.MoveDistanceAferHitAsBenifits = kBounceStep;
-  knife.addComponent<Animator>().add(State("OnTap").track(
-      Track::colour().key(0, {1, 1, 1, 1}).key(0.05f, {1, 0.95f, 0.75f, 1}).key(0.2f, {1, 1, 1, 1})));
+  knife.addComponent<Animator>().add(AnimationPresets::state("KnifeTap"));
   knife.setActive(false);
   return knife;
 }

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "gameplay/Manager.h"
+#include "layout/AnimationPresets.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
@@ -63,15 +64,13 @@ void buildShowcase(GameObject& shop, UIManager& controller) {
   ui::Image& rays = widgets::icon(card, "Rays", "Rays", ui::kCentre, {380, 380}, {}, Colour{1, 1, 1, 0.55f});
   rays.gameObject()
       .addComponent<Animator>()
-      .add(State("Spin").track(Track::localRotation().key(0, 0).key(12, 360)).looping())
+      .add(AnimationPresets::state("ShowcaseRays"))
       .setDefaultState("Spin");
   ui::Image& knife = widgets::icon(card, "ChosenKnife", "Knife_13", ui::kCentre, {96, 384});
   knife.gameObject().addComponent<KnifeShowcase>().Source = controller.MenuKnife;
   knife.gameObject()
       .addComponent<Animator>()
-      .add(State("Sway")
-               .track(Track::localRotation().key(0, 62).key(2, 74, Ease::InOut).key(4, 62, Ease::InOut))
-               .looping())
+      .add(AnimationPresets::state("ShowcaseKnife"))
       .setDefaultState("Sway");
   ui::Text& caption = widgets::localised(
       widgets::label(card, "Caption", "Your knife", 36, ui::kBottomLeft, {300, 60}, {36, -24}, palette::kMuted));
@@ -139,7 +138,7 @@ std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::
   ui::place(grid, ui::kTop, {kTilePitch.x * (kColumns - 1) + kTile.x, kTilePitch.y * (kRows - 1) + kTile.y},
             {0, kGridTop});
   grid.addComponent<Animator>()
-      .add(State("Open").track(Track::localScale().key(0, {0.94f, 0.94f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
+      .add(AnimationPresets::state("ShopGridOpen"))
       .setDefaultState("Open");
 
   std::vector<Ref<GameObject>> overlays;
@@ -178,7 +177,7 @@ GameObject& buildBuyControl(GameObject& shop, const Ref<BuyPanel>& handler, Offe
   ui::Text& price = widgets::label(control, "Price", "0", 60, ui::kRight, {170, 110}, {-36, 0});
   price.align = ui::TextAlign::Right;
   control.addComponent<Animator>()
-      .add(State("PopIn").track(Track::localScale().key(0, {0.7f, 0.7f, 1}).key(0.3f, {1, 1, 1}, Ease::BackOut)))
+      .add(AnimationPresets::state("BuyPopIn"))
       .setDefaultState("PopIn");
   control.setActive(false);
   offer = {knife, price};

@@ -2,6 +2,7 @@
 // menu's Levels control; and the stage grid of the first 40 stages, opened from the pages.
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "layout/AnimationPresets.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
@@ -14,9 +15,7 @@
 #include "screens/UIManager.h"
 
 using namespace engine;
-using anim::Ease;
 using anim::State;
-using anim::Track;
 
 namespace {
 
@@ -73,14 +72,7 @@ StageLock& addLock(GameObject& element, const LockLook& look) {
 
   auto* animator = element.getComponent<Animator>();
   if (!animator) animator = &element.addComponent<Animator>();
-  animator->add(State(StageLock::kShake)
-                    .track(Track::localPosition()
-                               .key(0, {0, 0, 0})
-                               .key(0.05f, {-16, 0, 0})
-                               .key(0.12f, {14, 0, 0})
-                               .key(0.19f, {-10, 0, 0})
-                               .key(0.26f, {6, 0, 0})
-                               .key(0.34f, {0, 0, 0}, Ease::Out)));
+  animator->add(AnimationPresets::state("StageLockShake"));
   auto& marks = element.addComponent<StageLock>();
   marks.stage = element.getComponent<ui::Button>();
   marks.lock = lock;
@@ -162,12 +154,7 @@ GameObject& buildStageGrid(GameObject& canvas) {
   GameObject& area = ui::create(panel, "Stages");
   ui::place(area, ui::kTop, {kGridPitch.x * (kGridColumns - 1) + kGridButton.x, 1560}, {0, 290});
   // A gentle pulse on the highest unlocked stage, played by the grid when it is shown.
-  State highlight = State("Level")
-                        .track(Track::localScale()
-                                   .key(0, {1, 1, 1})
-                                   .key(0.45f, {1.06f, 1.06f, 1}, Ease::InOut)
-                                   .key(0.9f, {1, 1, 1}, Ease::InOut))
-                        .looping();
+  State highlight = AnimationPresets::state("StageHighlight");
   std::vector<Ref<GameObject>> byStage;
   for (int stage = 1; stage <= kGridStages; ++stage) {
     GameObject& element = ui::create(area, "Level" + std::to_string(stage));

@@ -1,6 +1,7 @@
 #include "layout/Widgets.h"
 
 #include "engine/anim/Animator.h"
+#include "layout/AnimationPresets.h"
 #include "layout/Localised.h"
 #include "layout/Palette.h"
 #include "screens/BriefNotice.h"
@@ -103,8 +104,7 @@ BriefNotice& notice(GameObject& parent, std::string name, std::string caption, C
   localised(label(element, "Caption", std::move(caption), size.y * 0.42f, ui::kCentre, {size.x - 60, size.y - 20}))
       .wrap = false;
   element.addComponent<Animator>()
-      .add(anim::State("Show").track(
-          anim::Track::localScale().key(0, {0.8f, 0.8f, 1}).key(0.25f, {1, 1, 1}, anim::Ease::BackOut)))
+      .add(AnimationPresets::state("PanelShow"))
       .setDefaultState("Show");
   auto& brief = element.addComponent<BriefNotice>();
   element.setActive(false);

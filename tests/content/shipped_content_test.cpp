@@ -1,18 +1,21 @@
 // The content files shipped in assets/ hold to their rules: the stage table's 400 entries within
 // the bounds of the level design, every language with every caption key, every knife with its
-// sprite, every particle preset with its sprite, and every loading tip and mission caption
-// translated.
+// sprite, every particle preset with its sprite, every animation preset a state that moves and
+// ends or loops, and every loading tip and mission caption translated.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/anim/State.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/StageTable.h"
-#include "layout/ParticlePresets.h"
+#include "layout/AnimationPresets.h"
 #include "layout/GameContent.h"
+#include "layout/ParticlePresets.h"
 #include "localisation/PhraseTable.h"
 #include "missions/MissionCaptions.h"
 #include "screens/LoadingTips.h"
@@ -137,5 +140,40 @@ TEST_F(ShippedContent, EveryParticlePresetBurstsSomethingVisible) {
     EXPECT_GT(burst.lifetime.min, 0);
     EXPECT_GT(burst.startSize + burst.endSize, 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(shippedAssets() / "sprites" / (burst.sprite + ".svg")));
+  }
+}
+
+// Each preset becomes a state that moves something: its tracks start at 0 and it lasts a moment;
+// a looping one ends each track where it began (a rotation a whole number of turns on), so it
+// never jumps; and each position written from home passes through home.
+TEST_F(ShippedContent, EveryAnimationPresetMovesAndLoopsWithoutAJump) {
+  const nlohmann::json file = readShipped(AnimationPresets::kFile);
+  EXPECT_EQ(file.size(), 25u);
+  const engine::Vec3 home{3, -2, 0};
+  for (const auto& [name, preset] : file.items()) {
+    SCOPED_TRACE(name);
+    const engine::anim::State state = AnimationPresets::state(name, home);
+    EXPECT_GT(state.length(), 0.0f);
+    EXPECT_LE(state.length(), 12.0f);
+    const nlohmann::json& tracks = preset.at("tracks");
+    ASSERT_EQ(state.tracks().size(), tracks.size()) << "a track was left out";
+    for (size_t at = 0; at < tracks.size(); ++at) {
+      const engine::anim::Track& track = state.tracks()[at];
+      ASSERT_GE(track.keys().size(), 2u);
+      EXPECT_EQ(track.keys().front().time, 0.0f);
+      engine::anim::Sample first = track.sample(0), last = track.sample(state.length());
+      if (state.loops()) {
+        if (track.property() == engine::anim::Property::LocalRotation) {
+          EXPECT_EQ(std::fmod(last[0] - first[0], 360.0f), 0.0f);
+        } else {
+          EXPECT_EQ(first, last);
+        }
+      }
+      if (!tracks[at].value("fromHome", false)) continue;
+      bool passes = false;
+      for (const engine::anim::Key& key : track.keys())
+        passes = passes || (key.value[0] == home.x && key.value[1] == home.y && key.value[2] == home.z);
+      EXPECT_TRUE(passes) << "a move from home comes back to it";
+    }
   }
 }

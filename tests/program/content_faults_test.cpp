@@ -113,6 +113,24 @@ const std::vector<Fault> kFaults = {
        return dumped(d);
      },
      {"\"WinParticles\": it is missing"}},
+    {"AnimationEasingUnknown", "animations.json",
+     [](nlohmann::json& d) {
+       d["HomeLogo"]["tracks"][0]["keys"][1][2] = "Bounce";
+       return dumped(d);
+     },
+     {"preset \"HomeLogo\" track 1 key 2: the easing is one of Linear, In, Out, InOut, BackOut, Step"}},
+    {"AnimationFieldMisspelt", "animations.json",
+     [](nlohmann::json& d) {
+       d["StageLockShake"]["loop"] = true;
+       return dumped(d);
+     },
+     {"preset \"StageLockShake\" \"loop\": a preset has no such field"}},
+    {"AnimationKeyMalformed", "animations.json",
+     [](nlohmann::json& d) {
+       d["CameraShake"]["tracks"][0]["keys"][2][1] = nlohmann::json::array({0.1, 0.2});
+       return dumped(d);
+     },
+     {"preset \"CameraShake\" track 1 key 3: a localPosition value is a list of 3 numbers"}},
 };
 
 class ContentFaults : public testing::TestWithParam<Fault> {};

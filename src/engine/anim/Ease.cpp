@@ -1,5 +1,7 @@
 #include "engine/anim/Ease.h"
 
+#include <array>
+
 namespace engine::anim {
 
 float eased(Ease ease, float t) {
@@ -22,6 +24,31 @@ float eased(Ease ease, float t) {
       return t < 1.0f ? 0.0f : 1.0f;
   }
   return t;
+}
+
+const char* easeName(Ease ease) {
+  switch (ease) {
+    case Ease::Linear:
+      return "Linear";
+    case Ease::In:
+      return "In";
+    case Ease::Out:
+      return "Out";
+    case Ease::InOut:
+      return "InOut";
+    case Ease::BackOut:
+      return "BackOut";
+    case Ease::Step:
+      return "Step";
+  }
+  return "Linear";
+}
+
+std::optional<Ease> easeNamed(std::string_view name) {
+  constexpr std::array kEases = {Ease::Linear, Ease::In, Ease::Out, Ease::InOut, Ease::BackOut, Ease::Step};
+  for (Ease ease : kEases)
+    if (name == easeName(ease)) return ease;
+  return std::nullopt;
 }
 
 }  // namespace engine::anim

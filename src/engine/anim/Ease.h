@@ -1,6 +1,9 @@
 #pragma once
 // The curves by which a key frame is reached: how far (0 to 1, or past 1 for an overshoot) the
 // value has gone at a fraction of the time between the key before and this one.
+#include <optional>
+#include <string_view>
+
 namespace engine::anim {
 
 enum class Ease {
@@ -13,5 +16,9 @@ enum class Ease {
 };
 
 float eased(Ease ease, float fraction);
+
+// The curves by name ("Linear", "In", "Out", "InOut", "BackOut", "Step"), as content files write them.
+const char* easeName(Ease ease);
+std::optional<Ease> easeNamed(std::string_view name);
 
 }  // namespace engine::anim
