@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "autoplay/ThrowPlanner.h"
@@ -128,7 +129,10 @@ void AutoPlayer::finishStage(engine::GameObject& results) {
     resultsCounted_ = true;
     auto* panel = results.getComponent<WinPanel>();
     record_.stage = panel && panel->win == 2 ? 100 : calculation::Stage - 1;
-    if (auto* apples = results.find("Card/rewardText")) record_.apples = std::stoi(apples->getComponent<engine::ui::Text>()->text);
+    if (panel && engine::present(*panel, "rewardText", panel->rewardText)) {
+      const std::string& shown = panel->rewardText->text;
+      std::from_chars(shown.data(), shown.data() + shown.size(), record_.apples);
+    }
     record_.stars = starsShownOn(results);
     std::printf("stage %d: attempts %d, throws %d, failures %d, apples %d, stars %d\n", record_.stage,
                 record_.attempts, record_.throws, record_.failures, record_.apples, record_.stars);

@@ -5,6 +5,7 @@
 #include "autoplay/ThrowPlanner.h"
 #include "gameplay/PlayFieldGeometry.h"
 #include "support/ProgramRun.h"
+#include "support/SqliteFile.h"
 #include "support/TempFolder.h"
 
 using autoplay::Hazard;
@@ -37,8 +38,14 @@ TEST(Autoplay, PlaysThreeStagesHeadlessAndReportsEach) {
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   std::regex stageLine(R"(stage (\d+): attempts (\d+), throws (\d+), failures (\d+), apples (\d+), stars ([123]))");
   std::vector<int> stages;
-  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), stageLine); it != std::sregex_iterator(); ++it)
+  int apples = 0;
+  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), stageLine); it != std::sregex_iterator(); ++it) {
     stages.push_back(std::stoi((*it)[1]));
+    apples += std::stoi((*it)[5]);
+  }
   EXPECT_EQ(stages, (std::vector<int>{1, 2, 3})) << run.out;
+  // The apples each result panel shows add up to what the balance gained over the first 20.
+  EXPECT_GT(apples, 0) << run.out;
+  EXPECT_EQ(std::to_string(20 + apples), testing_support::storedValues(data.path() + "/prefs.sqlite3")["Apple"]) << run.out;
   EXPECT_NE(run.out.find("autoplay: 3 stages"), std::string::npos) << run.out;
 }
