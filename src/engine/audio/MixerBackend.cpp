@@ -31,8 +31,8 @@ void describeDevice() {
   if (Mix_QuerySpec(&rate, &format, &channels) == 0) return;
   std::string device = "the default device";
   char* name = nullptr;
-  SDL_AudioSpec spec;
-  if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name) {
+  SDL_AudioSpec preferred;
+  if (SDL_GetDefaultAudioInfo(&name, &preferred, 0) == 0 && name) {
     device = std::string("\"") + name + "\"";
     SDL_free(name);
   }

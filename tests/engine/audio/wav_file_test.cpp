@@ -27,15 +27,15 @@ TEST(WavFile, SdlReadsTheClipBackAsSixteenBitMono) {
   EXPECT_EQ(read32(bytes, 4), bytes.size() - 8) << "the RIFF size counts everything after itself";
   EXPECT_EQ(read32(bytes, 40), 2u * 441) << "the data size";
 
-  SDL_AudioSpec spec;
+  SDL_AudioSpec loaded;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples, &length),
+  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &loaded, &samples, &length),
             nullptr)
       << SDL_GetError();
-  EXPECT_EQ(spec.freq, Clip::kSampleRate);
-  EXPECT_EQ(spec.channels, 1);
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
+  EXPECT_EQ(loaded.freq, Clip::kSampleRate);
+  EXPECT_EQ(loaded.channels, 1);
+  EXPECT_EQ(loaded.format, AUDIO_S16LSB);
   EXPECT_EQ(length, 2u * 441);
   SDL_FreeWAV(samples);
 }
