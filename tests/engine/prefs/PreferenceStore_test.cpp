@@ -13,28 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
+#include "StoreTest.h"
 #include "engine/core/Log.h"
 #include "support/ChildProcess.h"
 
 namespace engine {
 namespace {
 
-using prefs_test::TempFolder;
 using testing_support::ChildProcess;
 
-class PreferenceStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override { Log::clearLines(); }
-
-  std::unique_ptr<PreferenceStore> open() {
-    OpenedPreferenceStore opened = PreferenceStore::open(temp_.path());
-    EXPECT_TRUE(opened.store) << opened.error;
-    return std::move(opened.store);
-  }
-
-  TempFolder temp_;
-};
+using PreferenceStoreTest = prefs_test::StoreTest;
 
 TEST_F(PreferenceStoreTest, MissingKeysReadAsZeroAndEmpty) {
   auto store = open();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "StoreTest.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -13,18 +13,9 @@ namespace {
 
 using prefs_test::TempFolder;
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public prefs_test::StoreTest {
  protected:
-  void SetUp() override { Log::clearLines(); }
   void TearDown() override { Prefs::uninstall(); }
-
-  std::unique_ptr<PreferenceStore> open() {
-    OpenedPreferenceStore opened = PreferenceStore::open(temp_.path());
-    EXPECT_TRUE(opened.store) << opened.error;
-    return std::move(opened.store);
-  }
-
-  TempFolder temp_;
 };
 
 TEST_F(PrefsTest, WithoutStoreReadsAreEmptyAndEachWriteLogsOneError) {

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "TempFolder.h"
+#include "StoreTest.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "support/ChildProcess.h"
@@ -18,7 +18,6 @@
 namespace engine {
 namespace {
 
-using prefs_test::TempFolder;
 using testing_support::ChildProcess;
 using testing_support::storedValues;
 using Clock = std::chrono::steady_clock;
@@ -45,19 +44,10 @@ class WriteLock {
   sqlite3* other_ = nullptr;
 };
 
-class SaveFailureTest : public ::testing::Test {
+class SaveFailureTest : public prefs_test::StoreTest {
  protected:
-  void SetUp() override { Log::clearLines(); }
-
-  std::unique_ptr<PreferenceStore> open() {
-    OpenedPreferenceStore opened = PreferenceStore::open(temp_.path());
-    EXPECT_TRUE(opened.store) << opened.error;
-    return std::move(opened.store);
-  }
   std::filesystem::path file() const { return temp_ / PreferenceStore::kFileName; }
   std::map<std::string, std::string> onDisk() const { return storedValues(file()); }
-
-  TempFolder temp_;
 };
 
 TEST_F(SaveFailureTest, FailedSavesAreKeptAndLandAtTheRetryWithOneLineEachWay) {
