@@ -36,8 +36,6 @@ void onStopSignal(int) { stopSignalled = true; }
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 // A long stall (a dragged window, a debugger) must not make physics run for seconds at once.
 constexpr int kMaxPhysicsStepsPerFrame = 16;
-// The frame that loads a scene, then the one that starts it.
-constexpr int kFramesBeforeDrawing = 2;
 
 }  // namespace
 
@@ -190,8 +188,7 @@ void Application::frame(float seconds) {
   } else {
     ++framesOfLoad_;
   }
-  drewThisFrame_ = framesOfLoad_ >= kFramesBeforeDrawing;
-  if (window_ && drewThisFrame_) {
+  if (window_ && drewThisFrame()) {
     renderer_->draw(*scene_);
     window_->present();
   }

@@ -72,7 +72,7 @@ class Application {
   // drawn in the frame after the one its start hooks ran in, so what those hooks show for no
   // time (a later load's loading screen) never reaches the screen; until then the screen keeps
   // the last frame of the scene before.
-  bool drewThisFrame() const { return drewThisFrame_; }
+  bool drewThisFrame() const { return framesOfLoad_ >= kFramesBeforeDrawing; }
 
   Scene& scene() { return *scene_; }
   const Options& options() const { return options_; }
@@ -103,9 +103,10 @@ class Application {
   double physicsClock_ = 0.0;
   bool quitRequested_ = false;
   bool focused_ = true;
+  // Not drawn after a scene load: the frame that loads it, then the one that starts it.
+  static constexpr int kFramesBeforeDrawing = 2;
   int loadSeen_ = 0;        // the scene load the frames below count from
   int framesOfLoad_ = 0;    // frames run since that load, the frame of the load itself being 0
-  bool drewThisFrame_ = false;
   Application* previous_ = nullptr;
   Platform::Host platformHost_;
   const Platform::Host* previousHost_ = nullptr;

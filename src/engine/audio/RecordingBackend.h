@@ -22,15 +22,13 @@ class RecordingBackend : public AudioBackend {
   VoiceId play(const std::string& name, const std::shared_ptr<const Clip>& clip, float volume) override;
   void stop(VoiceId voice) override;
   bool isPlaying(VoiceId voice) const override;
-  void setPaused(bool paused) override { paused_ = paused; }
+  void setPaused(bool) override {}
 
   const std::vector<RecordedPlay>& plays() const { return plays_; }
-  bool paused() const { return paused_; }
 
  private:
   std::vector<RecordedPlay> plays_;
   std::vector<double> endsAt_;  // per voice, on the unscaled clock
-  bool paused_ = false;
 };
 
 }  // namespace engine

@@ -49,12 +49,11 @@ std::vector<LayoutFault> findLayoutFaults(const Scene& scene) {
   return faults;
 }
 
-bool reportMissingOnce(const Component& owner, std::string_view field, const std::type_info& kind) {
+void reportMissingOnce(const Component& owner, std::string_view field, const std::type_info& kind) {
   // Keyed by the component's lifetime flag, kept here so that no later component shares it.
   static std::set<std::pair<std::shared_ptr<Lifetime>, std::string>> reported;
-  if (!reported.emplace(owner.lifetime(), std::string(field)).second) return false;
+  if (!reported.emplace(owner.lifetime(), std::string(field)).second) return;
   Log::error(describe({objectPath(owner.gameObject()), std::string(field), kindName(kind)}));
-  return false;
 }
 
 }  // namespace engine

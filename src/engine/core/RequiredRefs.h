@@ -59,9 +59,7 @@ std::vector<LayoutFault> findLayoutFaults(const Scene& scene);
 // For a guard that meets an empty required reference while the game runs: writes the layout
 // fault as one error line the first time this component meets it, and false; true while the
 // reference is there. The caller then skips the work that needs it.
-template <class T>
-bool present(const Component& owner, std::string_view field, const Ref<T>& ref);
-bool reportMissingOnce(const Component& owner, std::string_view field, const std::type_info& kind);
+void reportMissingOnce(const Component& owner, std::string_view field, const std::type_info& kind);
 
 template <class T>
 bool present(const Component& owner, std::string_view field, const Ref<T>& ref) {

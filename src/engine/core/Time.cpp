@@ -32,7 +32,6 @@ void hold(std::string_view reason) { holds.emplace(reason); }
 void release(std::string_view reason) {
   if (auto found = holds.find(reason); found != holds.end()) holds.erase(found);
 }
-bool held(std::string_view reason) { return holds.contains(reason); }
 
 void beginFrame(float unscaled) {
   ++frames;

@@ -24,7 +24,6 @@ void setTimeScale(float scale);
 // lets time run while another still holds it.
 void hold(std::string_view reason);
 void release(std::string_view reason);
-bool held(std::string_view reason);
 
 // Called by the application only.
 void beginFrame(float unscaledDelta);

@@ -26,13 +26,14 @@ std::string fault(const std::filesystem::path& folder, const std::vector<std::st
   return {};
 }
 
-}  // namespace
-
+// The folders tried, in order, for a program in `programFolder` (without the override).
 std::vector<std::filesystem::path> assetsCandidates(const AssetsLookup& lookup,
                                                     const std::filesystem::path& programFolder) {
   if (programFolder.empty()) return {};
   return {(programFolder / ".." / "share" / lookup.shareFolder).lexically_normal(), programFolder / kBuildTreeLink};
 }
+
+}  // namespace
 
 FoundAssets findAssets(const AssetsLookup& lookup, const std::filesystem::path& programFolder) {
   const char* chosen = lookup.overrideVariable.empty() ? nullptr : std::getenv(lookup.overrideVariable.c_str());

@@ -22,9 +22,6 @@ struct FoundAssets {
   std::string error;             // then one line naming every place looked at and what it lacks
 };
 
-// The folders tried, in order, for a program in `programFolder` (without the override).
-std::vector<std::filesystem::path> assetsCandidates(const AssetsLookup& lookup,
-                                                    const std::filesystem::path& programFolder);
 FoundAssets findAssets(const AssetsLookup& lookup, const std::filesystem::path& programFolder);
 // The folder of the running program (its symbolic links resolved); empty when it cannot be told.
 std::filesystem::path programFolder();
