@@ -78,7 +78,6 @@ void buildThrowHint(GameObject& hud) {
   holder.addComponent<ThrowHint>();
   ui::Text& hint = widgets::localised(
       widgets::label(holder, "Hint", "Tap to throw", 76, ui::kTop, {760, 110}, {0, 1190}, palette::kWhite));
-  hint.wrap = false;
   hint.outline = 4;
   hint.outlineColour = palette::kNight;
   hint.gameObject().addComponent<Animator>()

@@ -88,23 +88,31 @@ bool readPreset(ContentFile& file, const nlohmann::json& preset, const std::stri
   std::optional<int> particles = count ? file.integer(*count, entry + " \"count\"", 1, 1000) : std::nullopt;
   if (!particles) return false;
   burst.count = *particles;
-  std::optional<ParticleSystem::Range> speed = readRange(file, preset, entry, "speed");
-  std::optional<ParticleSystem::Range> lifetime = speed ? readRange(file, preset, entry, "lifetime") : std::nullopt;
-  std::optional<ParticleSystem::Range> rotation = lifetime ? readRange(file, preset, entry, "startRotation") : std::nullopt;
-  std::optional<ParticleSystem::Range> spin = rotation ? readRange(file, preset, entry, "spin") : std::nullopt;
-  if (!spin) return false;
-  if (lifetime->min <= 0) {
+  // Each value goes into the burst as it is read; the first fault ends the reading.
+  auto into = [](auto& field) {
+    return [&field](const auto& read) {
+      if (read) field = *read;
+      return read.has_value();
+    };
+  };
+  if (!into(burst.speed)(readRange(file, preset, entry, "speed")) ||
+      !into(burst.lifetime)(readRange(file, preset, entry, "lifetime")) ||
+      !into(burst.startRotation)(readRange(file, preset, entry, "startRotation")) ||
+      !into(burst.spin)(readRange(file, preset, entry, "spin")))
+    return false;
+  if (burst.lifetime.min <= 0) {
     file.fail(entry + " \"lifetime\"", "a particle lives for more than 0 seconds");
     return false;
   }
-  std::optional<float> direction = readNumber(file, preset, entry, "direction", -kLargest);
-  std::optional<float> spread = direction ? readNumber(file, preset, entry, "spread", 0) : std::nullopt;
-  std::optional<float> gravity = spread ? readNumber(file, preset, entry, "gravity", -kLargest) : std::nullopt;
-  std::optional<float> startSize = gravity ? readNumber(file, preset, entry, "startSize", 0) : std::nullopt;
-  std::optional<float> endSize = startSize ? readNumber(file, preset, entry, "endSize", 0) : std::nullopt;
-  std::optional<engine::Colour> startColour = endSize ? readColour(file, preset, entry, "startColour") : std::nullopt;
-  std::optional<engine::Colour> endColour = startColour ? readColour(file, preset, entry, "endColour") : std::nullopt;
-  const nlohmann::json* sprite = endColour ? file.member(preset, entry, "sprite", Kind::string) : nullptr;
+  if (!into(burst.direction)(readNumber(file, preset, entry, "direction", -kLargest)) ||
+      !into(burst.spread)(readNumber(file, preset, entry, "spread", 0)) ||
+      !into(burst.gravity)(readNumber(file, preset, entry, "gravity", -kLargest)) ||
+      !into(burst.startSize)(readNumber(file, preset, entry, "startSize", 0)) ||
+      !into(burst.endSize)(readNumber(file, preset, entry, "endSize", 0)) ||
+      !into(burst.startColour)(readColour(file, preset, entry, "startColour")) ||
+      !into(burst.endColour)(readColour(file, preset, entry, "endColour")))
+    return false;
+  const nlohmann::json* sprite = file.member(preset, entry, "sprite", Kind::string);
   std::optional<std::string> spriteName = sprite ? file.text(*sprite, entry + " \"sprite\"") : std::nullopt;
   if (!spriteName) return false;
   std::error_code failure;
@@ -112,17 +120,6 @@ bool readPreset(ContentFile& file, const nlohmann::json& preset, const std::stri
     file.fail(entry, "its sprite " + (sprites / (*spriteName + ".svg")).string() + " is missing");
     return false;
   }
-  burst.speed = *speed;
-  burst.lifetime = *lifetime;
-  burst.startRotation = *rotation;
-  burst.spin = *spin;
-  burst.direction = *direction;
-  burst.spread = *spread;
-  burst.gravity = *gravity;
-  burst.startSize = *startSize;
-  burst.endSize = *endSize;
-  burst.startColour = *startColour;
-  burst.endColour = *endColour;
   burst.sprite = *spriteName;
   return true;
 }

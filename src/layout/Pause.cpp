@@ -25,7 +25,6 @@ void knifeRow(GameObject& card, UIManager& controller) {
   ui::Text& caption =
       widgets::localised(widgets::label(row, "Caption", "Your knife", 48, ui::kLeft, {330, 120}, {40, 0}));
   caption.align = ui::TextAlign::Left;
-  caption.wrap = false;
   ui::Image& knife = widgets::icon(row, "TopKnife", "Knife_13", ui::kRight, {60, 240}, {-150, 0});
   knife.gameObject().getComponent<ui::RectTransform>()->movePivot(ui::kCentre);
   knife.gameObject().transform.localEulerAngles.z = 70;

@@ -100,9 +100,8 @@ BriefNotice& notice(GameObject& parent, std::string name, std::string caption, C
   GameObject& element = ui::create(parent, std::move(name));
   ui::place(element, anchor, size, position);
   ui::addImage(element, colour, size.y / 2).raycastTarget = false;
-  // One line, drawn smaller where a language needs more room.
-  localised(label(element, "Caption", std::move(caption), size.y * 0.42f, ui::kCentre, {size.x - 60, size.y - 20}))
-      .wrap = false;
+  // One line (as every label), drawn smaller where a language needs more room.
+  localised(label(element, "Caption", std::move(caption), size.y * 0.42f, ui::kCentre, {size.x - 60, size.y - 20}));
   element.addComponent<Animator>()
       .add(AnimationPresets::state("PanelShow"))
       .setDefaultState("Show");

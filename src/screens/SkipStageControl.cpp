@@ -1,12 +1,11 @@
 #include "screens/SkipStageControl.h"
 
 #include "engine/core/RequiredRefs.h"
-#include "engine/prefs/Prefs.h"
-#include "gameplay/state/Keys.h"
+#include "gameplay/state/StoredNumbers.h"
 #include "screens/skipLevel.h"
 
 void SkipStageControl::follow() {
-  const bool offered = skipLevel::offeredTo(engine::Prefs::getInt(Keys::Apple));
+  const bool offered = skipLevel::offeredTo(StoredNumbers::apples());
   if (engine::present(*this, "Control", Control) && Control->activeSelf() != offered) Control->setActive(offered);
 }
 
