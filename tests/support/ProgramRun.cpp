@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "support/ShippedAssets.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
 
@@ -46,8 +48,23 @@ bool waitOrKill(pid_t child, int& status, std::optional<std::chrono::millisecond
 
 std::string builtProgram() { return TARVELO_PROGRAM; }
 
-ProgramResult runProgramFile(const std::string& program, const std::vector<std::string>& arguments,
+ProgramResult runProgramFile(const std::string& given, const std::vector<std::string>& arguments,
                              const ProgramRunOptions& options) {
+  // The unprivileged user may not reach into the build tree (a checkout under a private folder),
+  // so it runs an installed-style copy: <folder>/games/<program> beside <folder>/share/tarvelo.
+  std::optional<TempFolder> staged;
+  std::string program = given;
+  if (options.unprivileged) {
+    namespace fs = std::filesystem;
+    const fs::path root(staged.emplace().path());
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directories(root / "games");
+    fs::create_directories(root / "share");
+    program = (root / "games" / fs::path(given).filename()).string();
+    fs::copy_file(given, program);
+    fs::copy(shippedAssets(), root / "share" / "tarvelo", fs::copy_options::recursive);
+  }
   TempFolder folder;
   std::string outPath = folder.file("out"), errPath = folder.file("err");
   pid_t child = fork();
