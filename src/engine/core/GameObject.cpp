@@ -104,6 +104,7 @@ Vec2 GameObject::lossyScale() const { return worldMatrix().scale(); }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->passes_ = component->framePasses();
   Component& attached = *component;
   components_.push_back(std::move(component));
   scene_->componentAttached(attached);

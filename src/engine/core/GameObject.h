@@ -90,6 +90,7 @@ class GameObject : public Tracked {
 
  private:
   friend class Scene;
+  friend class FrameLists;
   void attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(std::vector<GameObject*>& changed);
 

@@ -67,6 +67,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   (parent ? parent->children_ : roots_).push_back(std::move(object));
   std::vector<GameObject*> changed;
   created.refreshActiveInHierarchy(changed);
+  frameLists_.changed();
   return created;
 }
 
@@ -161,15 +162,8 @@ void Scene::forEachActiveComponent(const std::function<void(Component&)>& visit)
   });
 }
 
-std::vector<Component*> Scene::startedActiveComponents() const {
-  std::vector<Component*> snapshot;
-  forEachActiveComponent([&](Component& component) {
-    if (component.started_) snapshot.push_back(&component);
-  });
-  return snapshot;
-}
-
 void Scene::activationChanged(const std::vector<GameObject*>& changed) {
+  frameLists_.changed();
   if (building_) return;
   for (GameObject* object : changed) {
     if (!object->alive()) continue;
@@ -205,12 +199,14 @@ void Scene::awaken(Component& component) {
 }
 
 void Scene::componentAttached(Component& component) {
+  frameLists_.changed();
   if (!building_) awaken(component);
 }
 
 void Scene::componentRemoved(std::unique_ptr<Component> component) {
   Component& removed = *component;
   removedComponents_.push_back(std::move(component));
+  frameLists_.changed();
   removed.destroyed_ = true;
   if (removed.enableHookCalled_) {
     removed.enableHookCalled_ = false;
@@ -223,28 +219,31 @@ void Scene::componentRemoved(std::unique_ptr<Component> component) {
 }
 
 void Scene::runPendingStarts() {
-  std::vector<Ref<Component>> snapshot;
-  snapshot.swap(pendingStarts_);
-  for (Ref<Component>& handle : snapshot) {
+  // Starts asked for by these start hooks wait for the next call, as do hidden or disabled ones.
+  startsUnderWay_.swap(pendingStarts_);
+  for (Ref<Component>& handle : startsUnderWay_) {
     Component* component = handle.get();
     if (!component || component->destroyed_ || component->started_) continue;
     if (!component->isActiveAndEnabled()) {
-      pendingStarts_.push_back(handle);
+      pendingStarts_.push_back(std::move(handle));
       continue;
     }
     component->started_ = true;
     component->start();
   }
+  startsUnderWay_.clear();
 }
 
 void Scene::fixedUpdate() {
-  for (Component* component : startedActiveComponents())
-    if (component->isActiveAndEnabled()) component->fixedUpdate();
+  forEachInPass(kFixedUpdatePass, [](Component& component) {
+    if (component.started_) component.fixedUpdate();
+  });
 }
 
 void Scene::update() {
-  for (Component* component : startedActiveComponents())
-    if (component->isActiveAndEnabled()) component->update();
+  forEachInPass(kUpdatePass, [](Component& component) {
+    if (component.started_) component.update();
+  });
 }
 
 void Scene::dispatchFocus(bool focused) {
@@ -265,6 +264,7 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::destroyNow(GameObject& object) {
+  frameLists_.changed();
   std::vector<GameObject*> subtree;
   visitTree(object, [&](GameObject& node) { subtree.push_back(&node); }, true);
   for (GameObject* node : subtree)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredRefs.h"
 #include "engine/core/Scheduler.h"
@@ -68,6 +69,16 @@ class Scene {
 
   Scheduler& scheduler() { return scheduler_; }
 
+  // Visits the components of a frame pass in hierarchy order, as they stood when it began;
+  // those hidden, disabled or removed on the way are skipped (FrameLists.h).
+  template <class Visit>
+  void forEachInPass(FramePass pass, Visit&& visit) {
+    frameLists_.run(roots_, pass, visit);
+  }
+  const std::vector<Component*>& passMembers(FramePass pass) { return frameLists_.members(roots_, pass); }
+  // Called by objects and components when what the passes visit may have changed.
+  void frameListsChanged() { frameLists_.changed(); }
+
   // Passes of the frame, called by the application in frame order.
   void runPendingStarts();
   void fixedUpdate();
@@ -84,7 +95,6 @@ class Scene {
  private:
   friend class GameObject;
   void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
-  std::vector<Component*> startedActiveComponents() const;
   void awaken(GameObject& object);
   void awaken(Component& component);
   void destroyNow(GameObject& object);
@@ -100,6 +110,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<Component>> startsUnderWay_;  // kept for its room: a frame allocates nothing
+  FrameLists frameLists_;
   std::vector<std::unique_ptr<Component>> removedComponents_;
   Scheduler scheduler_;
   Scene* previous_ = nullptr;
