@@ -10,7 +10,16 @@ namespace engine {
 namespace {
 Scene* currentScene = nullptr;
 bool layoutFaultsTolerated = false;
+
+// The first in hierarchy order; the search stops there, so that it looks into no more content
+// than it must.
+GameObject* findByName(GameObject& object, std::string_view name) {
+  if (object.name == name) return &object;
+  for (size_t i = 0; i < object.childCount(); ++i)
+    if (GameObject* found = findByName(object.child(i), name)) return found;
+  return nullptr;
 }
+}  // namespace
 
 Scene::Scene() : previous_(currentScene) { currentScene = this; }
 
@@ -49,17 +58,33 @@ void Scene::buildFromLayout() {
 void Scene::tolerateLayoutFaults(bool tolerate) { layoutFaultsTolerated = tolerate; }
 
 void Scene::checkLayout() {
-  layoutFaults_ = findLayoutFaults(*this);
-  for (const LayoutFault& fault : layoutFaults_) Log::error(describe(fault));
+  layoutFaults_.clear();
+  reportLayoutFaults(findLayoutFaults(*this));
+}
+
+void Scene::reportLayoutFaults(const std::vector<LayoutFault>& faults) {
+  for (const LayoutFault& fault : faults) Log::error(describe(fault));
+  layoutFaults_.insert(layoutFaults_.end(), faults.begin(), faults.end());
 #ifndef NDEBUG
-  if (!layoutFaults_.empty() && !layoutFaultsTolerated) {
-    Log::error("the layout has " + std::to_string(layoutFaults_.size()) + " fault(s); a debug build stops here");
+  if (!faults.empty() && !layoutFaultsTolerated) {
+    Log::error("the layout has " + std::to_string(faults.size()) + " fault(s); a debug build stops here");
     std::abort();
   }
 #endif
 }
 
+void Scene::buildDeferredContent(GameObject& object, const GameObject::ContentBuilder& build) {
+  const bool loading = building_;
+  building_ = true;
+  build(object);
+  building_ = loading;
+  frameLists_.changed();
+  // Within a load, the check of the whole layout at its end covers this content too.
+  if (!loading) reportLayoutFaults(findLayoutFaults(object));
+}
+
 GameObject& Scene::create(std::string name, GameObject* parent) {
+  if (parent) parent->ensureContent();
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& created = *object;
   created.inTree_ = true;
@@ -86,6 +111,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& source, GameObject* parent) {
+  source.ensureContent();
   auto copy = std::make_unique<GameObject>(*this, source.name);
   copy->tag = source.tag;
   copy->transform = source.transform;
@@ -114,13 +140,9 @@ void Scene::keepAcrossLoads(GameObject& object) {
 
 GameObject* Scene::find(std::string_view path) const {
   if (path.find('/') == std::string_view::npos) {
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& object) {
-          if (!found && object.name == path) found = &object;
-        },
-        true);
-    return found;
+    for (const auto& root : roots_)
+      if (GameObject* found = findByName(*root, path)) return found;
+    return nullptr;
   }
   std::string_view head = path.substr(0, path.find('/'));
   for (const auto& root : roots_)
@@ -265,8 +287,13 @@ void Scene::flushDestroyed() {
 
 void Scene::destroyNow(GameObject& object) {
   frameLists_.changed();
+  // Only what was made: content still waiting is never built to be destroyed.
   std::vector<GameObject*> subtree;
-  visitTree(object, [&](GameObject& node) { subtree.push_back(&node); }, true);
+  auto collect = [&subtree](auto& self, GameObject& node) -> void {
+    subtree.push_back(&node);
+    for (const auto& child : node.children_) self(self, *child);
+  };
+  collect(collect, object);
   for (GameObject* node : subtree)
     for (const auto& component : node->components_)
       if (component->enableHookCalled_) {

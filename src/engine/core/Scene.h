@@ -91,6 +91,9 @@ class Scene {
   void activationChanged(const std::vector<GameObject*>& changed);
   void componentAttached(Component& component);
   void componentRemoved(std::unique_ptr<Component> component);
+  // Runs the content builder of `object` (GameObject::deferContent) as a load runs the layout,
+  // and checks what it made as a load checks the layout.
+  void buildDeferredContent(GameObject& object, const GameObject::ContentBuilder& build);
 
  private:
   friend class GameObject;
@@ -104,6 +107,7 @@ class Scene {
   void buildFromLayout();
 
   void checkLayout();
+  void reportLayoutFaults(const std::vector<LayoutFault>& faults);
 
   Layout layout_;
   std::vector<LayoutFault> layoutFaults_;
