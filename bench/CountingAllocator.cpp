@@ -1,21 +1,21 @@
 #include "CountingAllocator.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<std::uint64_t> allocations{0};
+// Per thread, so that counting costs the allocation next to nothing; frames run on one thread.
+thread_local std::uint64_t allocations = 0;
 
 void* allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   const auto align = static_cast<std::size_t>(alignment);
   // aligned_alloc wants a size that is a multiple of the alignment.
   const std::size_t rounded = (size + align - 1) / align * align;
@@ -26,7 +26,7 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment) {
 }  // namespace
 
 namespace bench_support {
-std::uint64_t allocationsSoFar() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t allocationsSoFar() { return allocations; }
 }  // namespace bench_support
 
 // The array, nothrow and sized forms of the standard library call these.

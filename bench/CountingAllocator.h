@@ -5,7 +5,7 @@
 
 namespace bench_support {
 
-// Allocations through operator new since the program started, on every thread.
+// Allocations through operator new on the calling thread since it started.
 std::uint64_t allocationsSoFar();
 
 }  // namespace bench_support

@@ -2,6 +2,7 @@
 // the content files read at start.
 #include <benchmark/benchmark.h>
 
+#include "CountingAllocator.h"
 #include "gameplay/Manager.h"
 #include "gameplay/TargetRotation.h"
 #include "layout/GameContent.h"
@@ -15,7 +16,10 @@ namespace {
 void BM_GameSceneReload(benchmark::State& state) {
   testing_support::Harness harness(tarvelo::gameDefinition());
   harness.frames(1);
+  const std::uint64_t before = bench_support::allocationsSoFar();
   for (auto _ : state) harness.scene().loadNow();
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench_support::allocationsSoFar() - before),
+                                                benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GameSceneReload)->Unit(benchmark::kMicrosecond);
 

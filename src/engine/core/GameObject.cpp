@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchList.h"
 
 namespace engine {
 
@@ -14,9 +15,9 @@ GameObject::~GameObject() = default;
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  std::vector<GameObject*> changed;
-  refreshActiveInHierarchy(changed);
-  scene_->activationChanged(changed);
+  ScratchList<GameObject*> changed;
+  refreshActiveInHierarchy(*changed);
+  scene_->activationChanged(*changed);
 }
 
 void GameObject::deferContent(ContentBuilder build) {
@@ -65,9 +66,9 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     Vec2 scale = local.scale();
     transform.localScale = {scale.x, scale.y, transform.localScale.z};
   }
-  std::vector<GameObject*> changed;
-  refreshActiveInHierarchy(changed);
-  scene_->activationChanged(changed);
+  ScratchList<GameObject*> changed;
+  refreshActiveInHierarchy(*changed);
+  scene_->activationChanged(*changed);
 }
 
 GameObject* GameObject::find(std::string_view path) const {
@@ -139,9 +140,9 @@ void GameObject::removeComponent(Component& component) {
 
 bool GameObject::sendMessage(const std::string& operation) {
   bool called = false;
-  std::vector<Component*> snapshot;
-  for (const auto& component : components()) snapshot.push_back(component.get());
-  for (Component* component : snapshot)
+  ScratchList<Component*> snapshot;
+  for (const auto& component : components()) snapshot->push_back(component.get());
+  for (Component* component : *snapshot)
     if (!component->destroyed_ && component->callByName(operation)) called = true;
   return called;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchList.h"
 
 namespace engine {
 namespace {
@@ -50,9 +51,9 @@ void Scene::buildFromLayout() {
   building_ = false;
   ++loadCount_;
   checkLayout();
-  std::vector<GameObject*> shown;
-  forEachObject([&](GameObject& object) { shown.push_back(&object); });
-  activationChanged(shown);
+  ScratchList<GameObject*> shown;
+  forEachObject([&](GameObject& object) { shown->push_back(&object); });
+  activationChanged(*shown);
 }
 
 void Scene::tolerateLayoutFaults(bool tolerate) { layoutFaultsTolerated = tolerate; }
@@ -90,8 +91,8 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   created.inTree_ = true;
   created.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(object));
-  std::vector<GameObject*> changed;
-  created.refreshActiveInHierarchy(changed);
+  ScratchList<GameObject*> changed;
+  created.refreshActiveInHierarchy(*changed);
   frameLists_.changed();
   return created;
 }
@@ -104,9 +105,9 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
   created.name += "(Clone)";
   created.inTree_ = true;
   (parent ? parent->children_ : roots_).push_back(std::move(clone));
-  std::vector<GameObject*> changed;
-  created.refreshActiveInHierarchy(changed);
-  activationChanged(changed);
+  ScratchList<GameObject*> changed;
+  created.refreshActiveInHierarchy(*changed);
+  activationChanged(*changed);
   return created;
 }
 
@@ -189,9 +190,9 @@ void Scene::activationChanged(const std::vector<GameObject*>& changed) {
   if (building_) return;
   for (GameObject* object : changed) {
     if (!object->alive()) continue;
-    std::vector<Component*> snapshot;
-    for (const auto& component : object->components_) snapshot.push_back(component.get());
-    for (Component* component : snapshot) {
+    ScratchList<Component*> snapshot;
+    for (const auto& component : object->components_) snapshot->push_back(component.get());
+    for (Component* component : *snapshot) {
       if (component->destroyed_) continue;
       if (object->activeInHierarchy_) {
         awaken(*component);
@@ -288,19 +289,19 @@ void Scene::flushDestroyed() {
 void Scene::destroyNow(GameObject& object) {
   frameLists_.changed();
   // Only what was made: content still waiting is never built to be destroyed.
-  std::vector<GameObject*> subtree;
+  ScratchList<GameObject*> subtree;
   auto collect = [&subtree](auto& self, GameObject& node) -> void {
-    subtree.push_back(&node);
+    subtree->push_back(&node);
     for (const auto& child : node.children_) self(self, *child);
   };
   collect(collect, object);
-  for (GameObject* node : subtree)
+  for (GameObject* node : *subtree)
     for (const auto& component : node->components_)
       if (component->enableHookCalled_) {
         component->enableHookCalled_ = false;
         component->onDisable();
       }
-  for (GameObject* node : subtree)
+  for (GameObject* node : *subtree)
     for (const auto& component : node->components_)
       if (component->awoken_ && !component->destroyed_) {
         component->destroyed_ = true;
