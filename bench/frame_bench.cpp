@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -18,6 +19,26 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Processor time of this thread: what a busy machine leaves out of the figure, and what waits
+// on the disk (progress saves) do not add to it.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Spent {
+  double wall = 0, processor = 0;
+};
+
+template <class Work>
+Spent measure(Work&& work) {
+  const auto wallBegun = Clock::now();
+  const double processorBegun = threadSeconds();
+  work();
+  return {std::chrono::duration<double>(Clock::now() - wallBegun).count(), threadSeconds() - processorBegun};
+}
 
 // Warms up (lists and queues reach their size), then counts the allocations of each frame.
 void countFrames(benchmark::State& state, testing_support::Harness& harness) {
@@ -87,8 +108,8 @@ class QuietStdout {
 constexpr int kStages = 100;
 constexpr long kMostFrames = 1'000'000;  // a bot that is stuck ends the run
 
-// Frames of the bot playing stages 1 to kStages from a fresh data folder; the seconds they took.
-double playStages(long& frames) {
+// Frames of the bot playing stages 1 to kStages from a fresh data folder; the time they took.
+Spent playStages(long& frames) {
   engine::Game game = tarvelo::gameDefinition();
   const std::vector<std::string> arguments{"--autoplay", "--stages", std::to_string(kStages)};
   std::string error;
@@ -96,40 +117,44 @@ double playStages(long& frames) {
     if (!game.options.read(arguments, at, error)) throw std::runtime_error("autoplay options: " + error);
   testing_support::Harness harness(std::move(game), 7);
   QuietStdout quiet;
-  const auto begun = Clock::now();
-  for (frames = 0; frames < kMostFrames; ++frames) {
-    AutoPlayer* bot = AutoPlayer::Instance.get();
-    if (bot && bot->stagesCompleted() >= kStages) break;
-    harness.frames(1);
-  }
-  const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+  const Spent spent = measure([&] {
+    for (frames = 0; frames < kMostFrames; ++frames) {
+      AutoPlayer* bot = AutoPlayer::Instance.get();
+      if (bot && bot->stagesCompleted() >= kStages) break;
+      harness.frames(1);
+    }
+  });
   if (frames == kMostFrames) throw std::runtime_error("the bot did not finish its stages");
-  return seconds;
+  return spent;
 }
 
 // The floor: the same number of frames of the application with nothing in its scene.
-double emptyFrames(long frames) {
+Spent emptyFrames(long frames) {
   testing_support::Harness harness({[](engine::Scene&) {}});
-  const auto begun = Clock::now();
-  for (long frame = 0; frame < frames; ++frame) harness.frames(1);
-  return std::chrono::duration<double>(Clock::now() - begun).count();
+  return measure([&] {
+    for (long frame = 0; frame < frames; ++frame) harness.frames(1);
+  });
 }
 
+// The time is the wall clock's; cpu_s is the processor time of the frames alone.
 void BM_AutoplayStages1To100(benchmark::State& state) {
-  double playSeconds = 0, floorSeconds = 0, playedFrames = 0;
+  Spent play, floor;
+  double playedFrames = 0;
   for (auto _ : state) {
     long frames = 0;
-    const double seconds = playStages(frames);
-    state.SetIterationTime(seconds);
-    playSeconds += seconds;
-    floorSeconds += emptyFrames(frames);
+    const Spent spent = playStages(frames);
+    state.SetIterationTime(spent.wall);
+    play.wall += spent.wall;
+    play.processor += spent.processor;
+    floor.processor += emptyFrames(frames).processor;
     playedFrames += static_cast<double>(frames);
   }
   const double iterations = static_cast<double>(state.iterations());
   state.counters["frames"] = playedFrames / iterations;
-  state.counters["us_per_frame"] = playSeconds / playedFrames * 1e6;
-  state.counters["floor_s"] = floorSeconds / iterations;
-  state.counters["floor_us_per_frame"] = floorSeconds / playedFrames * 1e6;
+  state.counters["cpu_s"] = play.processor / iterations;
+  state.counters["cpu_us_per_frame"] = play.processor / playedFrames * 1e6;
+  state.counters["floor_cpu_s"] = floor.processor / iterations;
+  state.counters["floor_cpu_us_per_frame"] = floor.processor / playedFrames * 1e6;
 }
 BENCHMARK(BM_AutoplayStages1To100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 
