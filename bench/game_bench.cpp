@@ -53,6 +53,7 @@ void BM_GameSceneReloadFloor(benchmark::State& state) {
   }
   testing_support::Harness harness({[&made](engine::Scene& scene) {
     std::vector<engine::GameObject*> objects;
+    objects.reserve(made.size());
     for (const MadeObject& object : made) {
       engine::GameObject& created = scene.create("Object", object.parent < 0 ? nullptr : objects[object.parent]);
       for (size_t i = 0; i < object.components; ++i) created.addComponent<Bare>();

@@ -16,6 +16,8 @@ template <class Self>
 concept OverridesFixedUpdate =
     requires { requires !std::is_same_v<decltype(&Self::fixedUpdate), void (Component::*)()>; };
 
+// A class that derives from another component class instead of from Behaviour itself overrides
+// framePasses too when it adds frame hooks of its own: the check sees Self's hooks only.
 template <class Self>
 class Behaviour : public Component {
  public:

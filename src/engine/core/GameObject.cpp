@@ -6,6 +6,9 @@
 #include "engine/core/ScratchList.h"
 
 namespace engine {
+namespace {
+constexpr size_t kComponentsRoom = 4;
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)), scene_(&scene), activeInHierarchy_(false) {}
@@ -123,6 +126,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   ensureContent();
   component->owner_ = this;
   component->passes_ = component->framePasses();
+  // Room for a few at once: most objects get two to four, and a load makes a thousand objects.
+  if (components_.empty()) components_.reserve(kComponentsRoom);
   Component& attached = *component;
   components_.push_back(std::move(component));
   scene_->componentAttached(attached);
