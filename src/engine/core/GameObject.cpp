@@ -24,6 +24,8 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::deferContent(ContentBuilder build) {
+  // Content asked for earlier comes first.
+  ensureContent();
   deferredContent_ = std::move(build);
   // Already on screen, it is needed now.
   if (activeInHierarchy_) buildDeferredContent();

@@ -91,12 +91,12 @@ class Scene {
   void activationChanged(const std::vector<GameObject*>& changed);
   void componentAttached(Component& component);
   void componentRemoved(std::unique_ptr<Component> component);
-  // Runs the content builder of `object` (GameObject::deferContent) as a load runs the layout,
-  // and checks what it made as a load checks the layout.
-  void buildDeferredContent(GameObject& object, const GameObject::ContentBuilder& build);
 
  private:
   friend class GameObject;
+  // Runs the content builder of `object` (GameObject::deferContent) as a load runs the layout,
+  // and checks what it made as a load checks the layout.
+  void buildDeferredContent(GameObject& object, const GameObject::ContentBuilder& build);
   void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
   void awaken(GameObject& object);
   void awaken(Component& component);
