@@ -18,7 +18,13 @@ class FrameLists {
  public:
   // Something that decides membership or order changed: a component added, removed, enabled,
   // disabled, woken or destroyed, an object shown, hidden, created, moved or destroyed.
-  void changed() { stale_ = true; }
+  void changed() {
+    stale_ = true;
+    ++changes_;
+  }
+  // How many changes there have been: work that depends on the same things (which components
+  // are awake, enabled and shown) can tell that nothing moved since it last looked.
+  unsigned long changes() const { return changes_; }
 
   // Calls `visit` on each component of the pass as the lists stood when the pass began, skipping
   // those disabled, hidden or destroyed by an earlier visit; components that join during the
@@ -63,6 +69,7 @@ class FrameLists {
 
   Pass passes_[kPassCount];
   bool stale_ = true;
+  unsigned long changes_ = 0;
 };
 
 }  // namespace engine

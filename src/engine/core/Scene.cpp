@@ -242,6 +242,11 @@ void Scene::componentRemoved(std::unique_ptr<Component> component) {
 }
 
 void Scene::runPendingStarts() {
+  // A start waits only while its component is hidden or disabled; with nothing shown, enabled or
+  // woken since the last look, every start still waits, in the same order.
+  const unsigned long changes = frameLists_.changes();
+  if (changes == startsLookedAt_) return;
+  startsLookedAt_ = changes;
   // Starts asked for by these start hooks wait for the next call, as do hidden or disabled ones.
   startsUnderWay_.swap(pendingStarts_);
   for (Ref<Component>& handle : startsUnderWay_) {

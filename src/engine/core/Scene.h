@@ -115,6 +115,7 @@ class Scene {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Component>> startsUnderWay_;  // kept for its room: a frame allocates nothing
+  unsigned long startsLookedAt_ = ~0ul;  // frameLists_.changes() when the pending starts were last run
   FrameLists frameLists_;
   std::vector<std::unique_ptr<Component>> removedComponents_;
   Scheduler scheduler_;
