@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "Recorder.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
@@ -153,4 +155,55 @@ TEST(FrameLists, ChangesMadeDuringAPassActAsTheyDidWithAWalkOfTheScene) {
     harness.frames(1);  // the frame's end: starts, destroys
     EXPECT_EQ(updatesOfOneFrame(harness, calls), c.nextPass);
   }
+}
+
+namespace {
+// Shows another object from its start hook.
+class ShowsOnStart : public engine::Behaviour<ShowsOnStart> {
+ public:
+  explicit ShowsOnStart(std::string shown) : shown_(std::move(shown)) {}
+  void start() override { scene().find(shown_)->setActive(true); }
+
+ private:
+  std::string shown_;
+};
+}  // namespace
+
+// Starts that wait (a hidden object, a disabled component) wait through frames in which nothing
+// changes, and run once they can, in the order their components woke, whichever is freed first;
+// a start that frees another waiting one hands it to the next frame.
+TEST(FrameLists, WaitingStartsOutlastQuietFramesAndKeepTheOrderTheyWokeIn) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) {
+    for (const char* name : {"early", "disabled", "freer", "freed", "started"})
+      scene.create(name).addComponent<Recorder>(journal);
+  }});
+  Scene& scene = harness.scene();
+  auto recorderOn = [&scene](const char* name) { return scene.find(name)->getComponent<Recorder>(); };
+  scene.find("early")->setActive(false);
+  recorderOn("disabled")->setEnabled(false);
+  scene.find("freer")->setActive(false);
+  scene.find("freed")->setActive(false);
+  harness.frames(5);
+  auto starts = [&journal] {
+    std::vector<std::string> found;
+    for (const std::string& entry : journal.entries)
+      if (entry.ends_with(":start")) found.push_back(entry);
+    return found;
+  };
+  EXPECT_EQ(starts(), (std::vector<std::string>{"started:start"}));
+
+  recorderOn("disabled")->setEnabled(true);
+  scene.find("early")->setActive(true);
+  harness.frames(3);
+  EXPECT_EQ(starts(), (std::vector<std::string>{"started:start", "early:start", "disabled:start"}));
+
+  // Shown from a start hook (before the physics steps): its start comes before the frame's
+  // updates all the same.
+  scene.find("freer")->addComponent<ShowsOnStart>("freed");
+  scene.find("freer")->setActive(true);
+  harness.frames(1);
+  EXPECT_EQ(starts(), (std::vector<std::string>{"started:start", "early:start", "disabled:start", "freer:start",
+                                                "freed:start"}));
+  EXPECT_EQ(recorderOn("freed")->updates, 1);
 }
