@@ -98,7 +98,6 @@ class Scene {
   // and checks what it made as a load checks the layout.
   void buildDeferredContent(GameObject& object, const GameObject::ContentBuilder& build);
   void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
-  void awaken(GameObject& object);
   void awaken(Component& component);
   void destroyNow(GameObject& object);
   void endLifetimes(GameObject& object);
