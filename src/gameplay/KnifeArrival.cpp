@@ -53,11 +53,12 @@ void TargetRotation::OnEnter2D(engine::GameObject& knife) {
 
 void TargetRotation::stickKnife(engine::GameObject& knife) {
   if (!Mission::IsTouchOnAppleLast) Mission::KnifeContinuity = 0;
-  // A stuck knife turns with the tiles beside it: as a kinematic body it meets only flying
-  // knives, never the apples it happens to overlap.
+  // A stuck knife turns with the tiles beside it: as a static body carried by the target it
+  // meets only flying knives, never the apples it happens to overlap, and costs the physics step
+  // nothing (a kinematic body would be solved every step).
   if (auto* body = knife.getComponent<engine::Rigidbody2D>()) {
     body->setVelocity({0, 0});
-    body->setBodyType(engine::BodyType::Kinematic);
+    body->setBodyType(engine::BodyType::Static);
   }
   if (auto* box = knife.getComponent<engine::BoxCollider2D>()) box->setSize(Knife::kStuckTrigger);
   knife.setParent(&gameObject());

@@ -153,8 +153,9 @@ void buildPreplacedKnives(Scene& scene, GameObject& target, TargetRotation& rota
     blade.tag = "Knife";
     blade.transform.localScale = {geometry::kKnifeScale, geometry::kKnifeScale, 1};
     addSprite(blade, "Knife_7", {0, geometry::kKnifeLocalHeight}, kBehindTarget);
-    // Kinematic until the break: it meets flying knives, not the apples it may overlap.
-    blade.addComponent<Rigidbody2D>(BodyType::Kinematic).setGravityScale(0);
+    // Static until the break, carried by the target: it meets flying knives, not the apples it may
+    // overlap, and unlike a kinematic body it costs the physics step nothing while it waits.
+    blade.addComponent<Rigidbody2D>(BodyType::Static).setGravityScale(0);
     blade.addComponent<BoxCollider2D>(Knife::kStuckTrigger, geometry::kKnifeBoxOffset).setTrigger(true);
     holder.setActive(false);
     rotation.KnifeStable.emplace_back(holder);

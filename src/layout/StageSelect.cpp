@@ -43,16 +43,22 @@ constexpr float kGridFont = 34;
 constexpr Colour kLockedTile = palette::kMuted;
 constexpr Colour kLockShade = Colour::rgb(0x08, 0x0a, 0x14, 0x8c);
 
-// A full-screen panel over everything before it, with a title and a control that closes it.
-GameObject& fullScreenPanel(GameObject& canvas, const std::string& name, const std::string& title) {
+// A full-screen panel over everything before it, hidden. Its content, made when it is first
+// shown (the stage select is hundreds of objects that most loads never show), starts with
+// panelHeading.
+GameObject& fullScreenPanel(GameObject& canvas, const std::string& name) {
   GameObject& panel = ui::create(canvas, name);
   ui::stretch(panel);
   ui::addImage(panel, palette::kNight);
+  panel.setActive(false);
+  return panel;
+}
+
+// A full-screen panel's title and the control that closes it.
+void panelHeading(GameObject& panel, const std::string& title) {
   widgets::localised(widgets::label(panel, "Title", title, 88, ui::kTop, {700, 130}, {0, 110}, palette::kYellow));
   Ref<GameObject> self(panel);
   widgets::iconButton(panel, "Close", "Icon_Close", palette::kPink, ui::kTopRight, 120, {-50, 115}).onClick = widgets::hiding(self);
-  panel.setActive(false);
-  return panel;
 }
 
 // A locked stage's look, and its answer to a press: a shade with a lock over the disabled button,
@@ -118,10 +124,8 @@ void pageButton(GameObject& page, int slot, const Ref<Level_Panel>& handler) {
   lock.hiddenWhileLocked.emplace_back(*element.find("Label"));
 }
 
-GameObject& buildStagePages(GameObject& canvas) {
-  GameObject& panel = fullScreenPanel(canvas, "LevelPanel", "LEVELS");
-  auto& pages = panel.addComponent<Level_Panel>();
-  panel.addComponent<LevelPanel>();
+void buildStagePages(GameObject& panel, Level_Panel& pages) {
+  panelHeading(panel, "LEVELS");
   Ref<Level_Panel> handler(pages);
 
   GameObject& slider = ui::create(panel, "Levelslider");
@@ -142,13 +146,10 @@ GameObject& buildStagePages(GameObject& canvas) {
   pages.RightButton =
       widgets::iconButton(panel, "RightButton", "Icon_Next", palette::kBlue, ui::kBottomRight, 150, {-90, -170});
   pages.RightButton->onClick = widgets::calling(handler, &Level_Panel::OnclickRight);
-  return panel;
 }
 
-GameObject& buildStageGrid(GameObject& canvas) {
-  GameObject& panel = fullScreenPanel(canvas, "StageAllPanel", "ALL LEVELS");
-  auto& grid = panel.addComponent<StageAllShower>();
-  panel.addComponent<LevelPanel>();
+void buildStageGrid(GameObject& panel, StageAllShower& grid) {
+  panelHeading(panel, "ALL LEVELS");
   Ref<StageAllShower> handler(grid);
 
   GameObject& area = ui::create(panel, "Stages");
@@ -171,7 +172,6 @@ GameObject& buildStageGrid(GameObject& canvas) {
     byStage.emplace_back(element);
   }
   grid.Stages.assign(byStage.rbegin(), byStage.rend());
-  return panel;
 }
 
 // Bottom left of the home menu, mirroring the settings control at the bottom right.
@@ -181,8 +181,7 @@ void addLevelsButton(GameObject& menu, GameObject& stagePages) {
       widgets::showing(pages);
 }
 
-void addGridOpener(GameObject& stagePages, GameObject& stageGrid) {
-  Ref<GameObject> grid(stageGrid);
+void addGridOpener(GameObject& stagePages, const Ref<GameObject>& grid) {
   GameObject& opener = ui::create(stagePages, "AllLevels");
   // Between the two arrows.
   ui::place(opener, ui::kBottom, {560, 150}, {0, -170});
@@ -194,9 +193,19 @@ void addGridOpener(GameObject& stagePages, GameObject& stageGrid) {
 namespace layout {
 
 GameObject& buildStageSelect(GameObject& canvas, UIManager& controller) {
-  GameObject& pages = buildStagePages(canvas);
-  GameObject& grid = buildStageGrid(canvas);
-  addGridOpener(pages, grid);
+  GameObject& pages = fullScreenPanel(canvas, "LevelPanel");
+  pages.addComponent<Level_Panel>();
+  pages.addComponent<LevelPanel>();
+  GameObject& grid = fullScreenPanel(canvas, "StageAllPanel");
+  grid.addComponent<StageAllShower>();
+  grid.addComponent<LevelPanel>();
+  // The content of each refers to nothing outside the stage select but the grid panel itself.
+  Ref<GameObject> gridPanel(grid);
+  pages.deferContent([gridPanel](GameObject& panel) {
+    buildStagePages(panel, *panel.getComponent<Level_Panel>());
+    addGridOpener(panel, gridPanel);
+  });
+  grid.deferContent([](GameObject& panel) { buildStageGrid(panel, *panel.getComponent<StageAllShower>()); });
   controller.levelPanel = pages;
   if (controller.MenuPanel)
     addLevelsButton(*controller.MenuPanel, pages);

@@ -79,11 +79,9 @@ void Animator::onEnable() {
 }
 
 void Animator::advanceAll(Scene& scene, float seconds) {
-  // Events run game code that may hide, remove or add animators: work on handles taken first.
-  std::vector<Ref<Animator>> animators;
-  for (Animator* animator : scene.findAll<Animator>()) animators.emplace_back(animator);
-  for (const Ref<Animator>& handle : animators)
-    if (Animator* animator = handle.get(); animator && animator->isActiveAndEnabled()) animator->advance(seconds);
+  // Events run game code that may hide, remove or add animators: the pass visits the animators
+  // of its start that are still shown.
+  scene.forEachInPass(kAnimationPass, [seconds](Component& animator) { static_cast<Animator&>(animator).advance(seconds); });
 }
 
 void Animator::advance(float seconds) {

@@ -34,6 +34,8 @@ class Animator : public Behaviour<Animator> {
   const std::string& currentState() const;
 
   void onEnable() override;
+  // Animators are what the animation pass of the frame visits, and nothing else is.
+  unsigned framePasses() const final { return Behaviour<Animator>::framePasses() | kAnimationPass; }
 
   // Step 5 of the frame: every shown animator moves on by `seconds` of scaled time.
   static void advanceAll(Scene& scene, float seconds);

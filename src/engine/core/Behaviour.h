@@ -2,17 +2,37 @@
 // The base of every game component: gives the class its own table of operations callable by
 // name and the copy used when an object is cloned.
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 
 namespace engine {
 
+// Whether a class has hooks of its own for a frame pass. (A class named like a hook has none:
+// the name is its constructor's, so the look-up fails and reads as false.)
+template <class Self>
+concept OverridesUpdate = requires { requires !std::is_same_v<decltype(&Self::update), void (Component::*)()>; };
+template <class Self>
+concept OverridesFixedUpdate =
+    requires { requires !std::is_same_v<decltype(&Self::fixedUpdate), void (Component::*)()>; };
+
+// A class that derives from another component class instead of from Behaviour itself overrides
+// framePasses too when it adds frame hooks of its own: the check sees Self's hooks only.
 template <class Self>
 class Behaviour : public Component {
  public:
   const CallTable* callTable() const override { return &calls(); }
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
+  }
+  unsigned framePasses() const override {
+    static_assert(requires { &Self::update; } || requires { typename Self::update; },
+                  "a component's update hook is public, so that the frame can tell it is there");
+    static_assert(requires { &Self::fixedUpdate; }, "a component's fixedUpdate hook is public");
+    unsigned passes = 0;
+    if constexpr (OverridesUpdate<Self>) passes |= kUpdatePass;
+    if constexpr (OverridesFixedUpdate<Self>) passes |= kFixedUpdatePass;
+    return passes;
   }
 
  protected:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Tracked(other), passes_(other.passes_), enabled_(other.enabled_) {}
 
 Scene& Component::scene() const { return owner_->scene(); }
 
@@ -18,6 +18,7 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
+  scene().frameListsChanged();
   if (enabled && !enableHookCalled_) {
     enableHookCalled_ = true;
     onEnable();

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/CallTable.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/FramePass.h"
 
 namespace engine {
 
@@ -61,10 +62,17 @@ class Component : public Tracked {
 
   virtual std::unique_ptr<Component> clone() const = 0;
 
+  // The frame passes (FramePass bits) this component takes part in. Behaviour works them out
+  // from the hooks its class overrides; a class deriving from Component itself takes part in
+  // the update passes.
+  virtual unsigned framePasses() const { return kUpdatePass | kFixedUpdatePass; }
+
  private:
   friend class GameObject;
   friend class Scene;
+  friend class FrameLists;
   GameObject* owner_ = nullptr;
+  unsigned passes_ = 0;  // framePasses(), read once it is attached
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

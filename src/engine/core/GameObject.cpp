@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchList.h"
 
 namespace engine {
+namespace {
+constexpr size_t kComponentsRoom = 4;
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)), scene_(&scene), activeInHierarchy_(false) {}
@@ -14,14 +18,30 @@ GameObject::~GameObject() = default;
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  std::vector<GameObject*> changed;
-  refreshActiveInHierarchy(changed);
-  scene_->activationChanged(changed);
+  ScratchList<GameObject*> changed;
+  refreshActiveInHierarchy(*changed);
+  scene_->activationChanged(*changed);
+}
+
+void GameObject::deferContent(ContentBuilder build) {
+  // Content asked for earlier comes first.
+  ensureContent();
+  deferredContent_ = std::move(build);
+  // Already on screen, it is needed now.
+  if (activeInHierarchy_) buildDeferredContent();
+}
+
+void GameObject::buildDeferredContent() {
+  ContentBuilder build = std::move(deferredContent_);
+  deferredContent_ = nullptr;
+  scene_->buildDeferredContent(*this, build);
 }
 
 void GameObject::refreshActiveInHierarchy(std::vector<GameObject*>& changed) {
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : inTree_;
   bool now = activeSelf_ && parentActive;
+  // Made while the object is still hidden, as a load makes the content of a hidden screen.
+  if (now) ensureContent();
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
     changed.push_back(this);
@@ -32,6 +52,8 @@ void GameObject::refreshActiveInHierarchy(std::vector<GameObject*>& changed) {
 void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
   if (newParent == parent_ && newParent) return;
   if (newParent && (newParent == this || newParent->isChildOf(*this))) return;
+  // Its content first, so that this object comes after it as it would have without the wait.
+  if (newParent) newParent->ensureContent();
   Affine2 world = worldMatrix();
   float worldZ = transform.localPosition.z;
   std::unique_ptr<GameObject> self = scene_->detach(*this);
@@ -49,14 +71,14 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     Vec2 scale = local.scale();
     transform.localScale = {scale.x, scale.y, transform.localScale.z};
   }
-  std::vector<GameObject*> changed;
-  refreshActiveInHierarchy(changed);
-  scene_->activationChanged(changed);
+  ScratchList<GameObject*> changed;
+  refreshActiveInHierarchy(*changed);
+  scene_->activationChanged(*changed);
 }
 
 GameObject* GameObject::find(std::string_view path) const {
   std::string_view head = path.substr(0, path.find('/'));
-  for (const auto& child : children_) {
+  for (const auto& child : content()) {
     if (child->name != head) continue;
     if (head.size() == path.size()) return child.get();
     if (GameObject* found = child->find(path.substr(head.size() + 1))) return found;
@@ -103,13 +125,18 @@ void GameObject::setRotation(float worldDegrees) {
 Vec2 GameObject::lossyScale() const { return worldMatrix().scale(); }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
+  ensureContent();
   component->owner_ = this;
+  component->passes_ = component->framePasses();
+  // Room for a few at once: most objects get two to four, and a load makes a thousand objects.
+  if (components_.empty()) components_.reserve(kComponentsRoom);
   Component& attached = *component;
   components_.push_back(std::move(component));
   scene_->componentAttached(attached);
 }
 
 void GameObject::removeComponent(Component& component) {
+  ensureContent();
   auto found = std::find_if(components_.begin(), components_.end(),
                             [&](const auto& owned) { return owned.get() == &component; });
   if (found == components_.end() || component.destroyed_) return;
@@ -120,9 +147,9 @@ void GameObject::removeComponent(Component& component) {
 
 bool GameObject::sendMessage(const std::string& operation) {
   bool called = false;
-  std::vector<Component*> snapshot;
-  for (const auto& component : components_) snapshot.push_back(component.get());
-  for (Component* component : snapshot)
+  ScratchList<Component*> snapshot;
+  for (const auto& component : components()) snapshot->push_back(component.get());
+  for (Component* component : *snapshot)
     if (!component->destroyed_ && component->callByName(operation)) called = true;
   return called;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A node of the scene: name, tag, shown flag, a 2D transform, ordered children and components.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,10 +39,18 @@ class GameObject : public Tracked {
   void setActive(bool active);
   bool compareTag(std::string_view other) const { return tag == other; }
 
+  // Content built when it is first needed: a hidden screen whose children and whose own
+  // components' settings `build` makes when the object is first shown, or first looked into
+  // (its children, its components, a search through it, a copy). `build` works on this object
+  // and what it makes alone. Destroyed before then, nothing of it is ever made.
+  using ContentBuilder = std::function<void(GameObject&)>;
+  void deferContent(ContentBuilder build);
+  bool contentDeferred() const { return static_cast<bool>(deferredContent_); }
+
   // Hierarchy.
   GameObject* parent() const { return parent_; }
-  size_t childCount() const { return children_.size(); }
-  GameObject& child(size_t index) const { return *children_.at(index); }
+  size_t childCount() const { return content().size(); }
+  GameObject& child(size_t index) const { return *content().at(index); }
   // Moves this object under `newParent` (null: to the scene's roots), at the end of its children.
   // With keepWorldPose the object stays where it is on screen.
   void setParent(GameObject* newParent, bool keepWorldPose = true);
@@ -69,6 +78,7 @@ class GameObject : public Tracked {
   }
   template <class T>
   T* getComponent() const {
+    ensureContent();
     for (const auto& component : components_)
       if (!component->destroyed_)
         if (auto* match = dynamic_cast<T*>(component.get())) return match;
@@ -77,11 +87,14 @@ class GameObject : public Tracked {
   template <class T>
   T* getComponentInChildren() const {
     if (auto* own = getComponent<T>()) return own;
-    for (const auto& child : children_)
+    for (const auto& child : content())
       if (auto* match = child->getComponentInChildren<T>()) return match;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& components() const {
+    ensureContent();
+    return components_;
+  }
   // Takes the component off at once: it is disabled, gets its destroy hook and reads as null.
   void removeComponent(Component& component);
 
@@ -90,8 +103,17 @@ class GameObject : public Tracked {
 
  private:
   friend class Scene;
+  friend class FrameLists;
   void attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(std::vector<GameObject*>& changed);
+  void ensureContent() const {
+    if (deferredContent_) const_cast<GameObject*>(this)->buildDeferredContent();
+  }
+  const std::vector<std::unique_ptr<GameObject>>& content() const {
+    ensureContent();
+    return children_;
+  }
+  void buildDeferredContent();
 
   Scene* scene_;
   bool activeSelf_ = true;
@@ -102,6 +124,7 @@ class GameObject : public Tracked {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  ContentBuilder deferredContent_;
 };
 
 }  // namespace engine

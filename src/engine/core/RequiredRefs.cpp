@@ -34,18 +34,28 @@ std::string objectPath(const GameObject& object) {
   return path;
 }
 
+namespace {
+void addFaults(const GameObject& object, std::vector<LayoutFault>& faults) {
+  if (object.contentDeferred()) return;
+  for (const auto& component : object.components()) {
+    RequiredRefs refs;
+    component->requiredRefs(refs);
+    for (const RequiredRefs::Missing& missing : refs.missing())
+      faults.push_back({objectPath(object), missing.field, missing.kind});
+  }
+  for (size_t i = 0; i < object.childCount(); ++i) addFaults(object.child(i), faults);
+}
+}  // namespace
+
+std::vector<LayoutFault> findLayoutFaults(const GameObject& subtree) {
+  std::vector<LayoutFault> faults;
+  addFaults(subtree, faults);
+  return faults;
+}
+
 std::vector<LayoutFault> findLayoutFaults(const Scene& scene) {
   std::vector<LayoutFault> faults;
-  scene.forEachObject(
-      [&](GameObject& object) {
-        for (const auto& component : object.components()) {
-          RequiredRefs refs;
-          component->requiredRefs(refs);
-          for (const RequiredRefs::Missing& missing : refs.missing())
-            faults.push_back({objectPath(object), missing.field, missing.kind});
-        }
-      },
-      /*includeHidden=*/true);
+  for (const auto& root : scene.roots()) addFaults(*root, faults);
   return faults;
 }
 

@@ -55,6 +55,9 @@ class RequiredRefs {
 
 // Every empty required reference of every component in the scene, in hierarchy order.
 std::vector<LayoutFault> findLayoutFaults(const Scene& scene);
+// The same for an object and what is below it. Content that waits to be built
+// (GameObject::deferContent) is checked once it is, with the object that waits for it.
+std::vector<LayoutFault> findLayoutFaults(const GameObject& subtree);
 
 // For a guard that meets an empty required reference while the game runs: writes the layout
 // fault as one error line the first time this component meets it, and false; true while the

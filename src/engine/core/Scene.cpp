@@ -5,12 +5,22 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchList.h"
 
 namespace engine {
 namespace {
 Scene* currentScene = nullptr;
 bool layoutFaultsTolerated = false;
+
+// The first in hierarchy order; the search stops there, so that it looks into no more content
+// than it must.
+GameObject* findByName(GameObject& object, std::string_view name) {
+  if (object.name == name) return &object;
+  for (size_t i = 0; i < object.childCount(); ++i)
+    if (GameObject* found = findByName(object.child(i), name)) return found;
+  return nullptr;
 }
+}  // namespace
 
 Scene::Scene() : previous_(currentScene) { currentScene = this; }
 
@@ -41,32 +51,49 @@ void Scene::buildFromLayout() {
   building_ = false;
   ++loadCount_;
   checkLayout();
-  std::vector<GameObject*> shown;
-  forEachObject([&](GameObject& object) { shown.push_back(&object); });
-  activationChanged(shown);
+  ScratchList<GameObject*> shown;
+  forEachObject([&](GameObject& object) { shown->push_back(&object); });
+  activationChanged(*shown);
 }
 
 void Scene::tolerateLayoutFaults(bool tolerate) { layoutFaultsTolerated = tolerate; }
 
 void Scene::checkLayout() {
-  layoutFaults_ = findLayoutFaults(*this);
-  for (const LayoutFault& fault : layoutFaults_) Log::error(describe(fault));
+  layoutFaults_.clear();
+  reportLayoutFaults(findLayoutFaults(*this));
+}
+
+void Scene::reportLayoutFaults(const std::vector<LayoutFault>& faults) {
+  for (const LayoutFault& fault : faults) Log::error(describe(fault));
+  layoutFaults_.insert(layoutFaults_.end(), faults.begin(), faults.end());
 #ifndef NDEBUG
-  if (!layoutFaults_.empty() && !layoutFaultsTolerated) {
-    Log::error("the layout has " + std::to_string(layoutFaults_.size()) + " fault(s); a debug build stops here");
+  if (!faults.empty() && !layoutFaultsTolerated) {
+    Log::error("the layout has " + std::to_string(faults.size()) + " fault(s); a debug build stops here");
     std::abort();
   }
 #endif
 }
 
+void Scene::buildDeferredContent(GameObject& object, const GameObject::ContentBuilder& build) {
+  const bool loading = building_;
+  building_ = true;
+  build(object);
+  building_ = loading;
+  frameLists_.changed();
+  // Within a load, the check of the whole layout at its end covers this content too.
+  if (!loading) reportLayoutFaults(findLayoutFaults(object));
+}
+
 GameObject& Scene::create(std::string name, GameObject* parent) {
+  if (parent) parent->ensureContent();
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& created = *object;
   created.inTree_ = true;
   created.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(object));
-  std::vector<GameObject*> changed;
-  created.refreshActiveInHierarchy(changed);
+  ScratchList<GameObject*> changed;
+  created.refreshActiveInHierarchy(*changed);
+  frameLists_.changed();
   return created;
 }
 
@@ -78,13 +105,14 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
   created.name += "(Clone)";
   created.inTree_ = true;
   (parent ? parent->children_ : roots_).push_back(std::move(clone));
-  std::vector<GameObject*> changed;
-  created.refreshActiveInHierarchy(changed);
-  activationChanged(changed);
+  ScratchList<GameObject*> changed;
+  created.refreshActiveInHierarchy(*changed);
+  activationChanged(*changed);
   return created;
 }
 
 std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& source, GameObject* parent) {
+  source.ensureContent();
   auto copy = std::make_unique<GameObject>(*this, source.name);
   copy->tag = source.tag;
   copy->transform = source.transform;
@@ -113,13 +141,9 @@ void Scene::keepAcrossLoads(GameObject& object) {
 
 GameObject* Scene::find(std::string_view path) const {
   if (path.find('/') == std::string_view::npos) {
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& object) {
-          if (!found && object.name == path) found = &object;
-        },
-        true);
-    return found;
+    for (const auto& root : roots_)
+      if (GameObject* found = findByName(*root, path)) return found;
+    return nullptr;
   }
   std::string_view head = path.substr(0, path.find('/'));
   for (const auto& root : roots_)
@@ -161,21 +185,14 @@ void Scene::forEachActiveComponent(const std::function<void(Component&)>& visit)
   });
 }
 
-std::vector<Component*> Scene::startedActiveComponents() const {
-  std::vector<Component*> snapshot;
-  forEachActiveComponent([&](Component& component) {
-    if (component.started_) snapshot.push_back(&component);
-  });
-  return snapshot;
-}
-
 void Scene::activationChanged(const std::vector<GameObject*>& changed) {
+  frameLists_.changed();
   if (building_) return;
   for (GameObject* object : changed) {
     if (!object->alive()) continue;
-    std::vector<Component*> snapshot;
-    for (const auto& component : object->components_) snapshot.push_back(component.get());
-    for (Component* component : snapshot) {
+    ScratchList<Component*> snapshot;
+    for (const auto& component : object->components_) snapshot->push_back(component.get());
+    for (Component* component : *snapshot) {
       if (component->destroyed_) continue;
       if (object->activeInHierarchy_) {
         awaken(*component);
@@ -205,12 +222,14 @@ void Scene::awaken(Component& component) {
 }
 
 void Scene::componentAttached(Component& component) {
+  frameLists_.changed();
   if (!building_) awaken(component);
 }
 
 void Scene::componentRemoved(std::unique_ptr<Component> component) {
   Component& removed = *component;
   removedComponents_.push_back(std::move(component));
+  frameLists_.changed();
   removed.destroyed_ = true;
   if (removed.enableHookCalled_) {
     removed.enableHookCalled_ = false;
@@ -223,28 +242,36 @@ void Scene::componentRemoved(std::unique_ptr<Component> component) {
 }
 
 void Scene::runPendingStarts() {
-  std::vector<Ref<Component>> snapshot;
-  snapshot.swap(pendingStarts_);
-  for (Ref<Component>& handle : snapshot) {
+  // A start waits only while its component is hidden or disabled; with nothing shown, enabled or
+  // woken since the last look, every start still waits, in the same order.
+  const unsigned long changes = frameLists_.changes();
+  if (changes == startsLookedAt_) return;
+  startsLookedAt_ = changes;
+  // Starts asked for by these start hooks wait for the next call, as do hidden or disabled ones.
+  startsUnderWay_.swap(pendingStarts_);
+  for (Ref<Component>& handle : startsUnderWay_) {
     Component* component = handle.get();
     if (!component || component->destroyed_ || component->started_) continue;
     if (!component->isActiveAndEnabled()) {
-      pendingStarts_.push_back(handle);
+      pendingStarts_.push_back(std::move(handle));
       continue;
     }
     component->started_ = true;
     component->start();
   }
+  startsUnderWay_.clear();
 }
 
 void Scene::fixedUpdate() {
-  for (Component* component : startedActiveComponents())
-    if (component->isActiveAndEnabled()) component->fixedUpdate();
+  forEachInPass(kFixedUpdatePass, [](Component& component) {
+    if (component.started_) component.fixedUpdate();
+  });
 }
 
 void Scene::update() {
-  for (Component* component : startedActiveComponents())
-    if (component->isActiveAndEnabled()) component->update();
+  forEachInPass(kUpdatePass, [](Component& component) {
+    if (component.started_) component.update();
+  });
 }
 
 void Scene::dispatchFocus(bool focused) {
@@ -265,15 +292,21 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::destroyNow(GameObject& object) {
-  std::vector<GameObject*> subtree;
-  visitTree(object, [&](GameObject& node) { subtree.push_back(&node); }, true);
-  for (GameObject* node : subtree)
+  frameLists_.changed();
+  // Only what was made: content still waiting is never built to be destroyed.
+  ScratchList<GameObject*> subtree;
+  auto collect = [&subtree](auto& self, GameObject& node) -> void {
+    subtree->push_back(&node);
+    for (const auto& child : node.children_) self(self, *child);
+  };
+  collect(collect, object);
+  for (GameObject* node : *subtree)
     for (const auto& component : node->components_)
       if (component->enableHookCalled_) {
         component->enableHookCalled_ = false;
         component->onDisable();
       }
-  for (GameObject* node : subtree)
+  for (GameObject* node : *subtree)
     for (const auto& component : node->components_)
       if (component->awoken_ && !component->destroyed_) {
         component->destroyed_ = true;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RequiredRefs.h"
 #include "engine/core/Scheduler.h"
@@ -68,6 +69,16 @@ class Scene {
 
   Scheduler& scheduler() { return scheduler_; }
 
+  // Visits the components of a frame pass in hierarchy order, as they stood when it began;
+  // those hidden, disabled or removed on the way are skipped (FrameLists.h).
+  template <class Visit>
+  void forEachInPass(FramePass pass, Visit&& visit) {
+    frameLists_.run(roots_, pass, visit);
+  }
+  const std::vector<Component*>& passMembers(FramePass pass) { return frameLists_.members(roots_, pass); }
+  // Called by objects and components when what the passes visit may have changed.
+  void frameListsChanged() { frameLists_.changed(); }
+
   // Passes of the frame, called by the application in frame order.
   void runPendingStarts();
   void fixedUpdate();
@@ -83,9 +94,10 @@ class Scene {
 
  private:
   friend class GameObject;
+  // Runs the content builder of `object` (GameObject::deferContent) as a load runs the layout,
+  // and checks what it made as a load checks the layout.
+  void buildDeferredContent(GameObject& object, const GameObject::ContentBuilder& build);
   void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
-  std::vector<Component*> startedActiveComponents() const;
-  void awaken(GameObject& object);
   void awaken(Component& component);
   void destroyNow(GameObject& object);
   void endLifetimes(GameObject& object);
@@ -94,12 +106,16 @@ class Scene {
   void buildFromLayout();
 
   void checkLayout();
+  void reportLayoutFaults(const std::vector<LayoutFault>& faults);
 
   Layout layout_;
   std::vector<LayoutFault> layoutFaults_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<Component>> startsUnderWay_;  // kept for its room: a frame allocates nothing
+  unsigned long startsLookedAt_ = ~0ul;  // frameLists_.changes() when the pending starts were last run
+  FrameLists frameLists_;
   std::vector<std::unique_ptr<Component>> removedComponents_;
   Scheduler scheduler_;
   Scene* previous_ = nullptr;

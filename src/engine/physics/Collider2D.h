@@ -37,6 +37,8 @@ class Collider2D : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  // The physics world steps colliders itself; no frame pass needs them.
+  unsigned framePasses() const override { return 0; }
 
  protected:
   explicit Collider2D(Vec2 offset);

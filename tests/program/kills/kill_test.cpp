@@ -38,17 +38,14 @@ TEST(KilledRuns, LeaveASoundFileWhoseProgressOnlyGrows) {
   std::uniform_real_distribution<double> exponent(std::log(kEarliestKill), std::log(kLatestKill));
 
   int previousStage = 0;
-  int killed = 0;
   for (int run = 0; run < kRuns; ++run) {
     const double seconds = std::exp(exponent(random));
     SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(seconds) + " s");
     testing_support::ProgramRunOptions options;
     options.killAfter = std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    auto result = runProgram({"--headless", "--autoplay", "--stages", "30", "--data-dir", folder}, options);
-    killed += result.killed;
-    if (!result.killed) {
-      EXPECT_EQ(result.exitStatus, 0) << result.err;
-    }
+    // The bot plays on until the kill, however fast the machine and the game are.
+    auto result = runProgram({"--headless", "--autoplay", "--data-dir", folder}, options);
+    EXPECT_TRUE(result.killed) << "the run ended by itself with status " << result.exitStatus << ": " << result.err;
     EXPECT_EQ(result.err.find("another copy"), std::string::npos) << "a stale lock: " << result.err;
     EXPECT_EQ(result.err.find("damaged"), std::string::npos) << result.err;
     if (!std::filesystem::exists(file)) continue;  // killed before the store was created
@@ -60,7 +57,6 @@ TEST(KilledRuns, LeaveASoundFileWhoseProgressOnlyGrows) {
     EXPECT_GE(storedNumber(values, "Apple"), 0);
     previousStage = stage;
   }
-  EXPECT_GE(killed, kRuns / 2) << "most runs must end by the kill, not by finishing their stages";
   EXPECT_GT(previousStage, 1) << "the runs made progress";
 
   auto last = runProgram({"--headless", "--frames", "1", "--data-dir", folder});
