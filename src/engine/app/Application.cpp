@@ -90,7 +90,7 @@ bool Application::start(StartFailure& failure) {
       return false;
     }
     renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
-    renderer_->setOverlay(ui::drawCanvas);
+    renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
   }
   physics_ = std::make_unique<PhysicsWorld>();
   http_ = std::make_unique<HttpClient>(

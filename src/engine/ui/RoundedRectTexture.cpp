@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine::ui {
@@ -104,7 +105,7 @@ void RoundedRectTexture::fill(const DrawContext& context, float cornerRadius, Co
     placed->slices.y.forEachRun([&](int y, int height, int rasterY) {
       const SDL_Rect source{rasterX, rasterY, width, height};
       const SDL_Rect target{placed->x + x, placed->y + y, width, height};
-      SDL_RenderCopy(context.renderer, drawn, &source, &target);
+      DrawList::copy(context.renderer, drawn, source, target);
     });
   });
 }

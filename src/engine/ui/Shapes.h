@@ -1,6 +1,6 @@
 #pragma once
-// Filled shapes and textured quads through SDL_RenderGeometry, so that turned and scaled
-// elements draw as they are. Plain shapes get a one-pixel soft edge instead of jagged steps.
+// Filled shapes and textured quads as SDL geometry (through the frame's DrawList while one
+// records), so that turned and scaled elements draw as they are. Plain shapes get a one-pixel soft edge instead of jagged steps.
 #include <SDL2/SDL.h>
 
 #include <vector>
@@ -25,7 +25,8 @@ void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, 
 // The context's rect with rounded corners (radius in canvas units; 0 for square corners).
 void fillRoundedRect(const DrawContext& context, float cornerRadius, Colour colour);
 // The whole texture stretched over four window points: top left, top right, bottom right,
-// bottom left. The colour tints it.
-void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&windowCorners)[4], Colour colour);
+// bottom left. The colour tints it. `opaqueTexture`: no texel of it lets anything through.
+void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&windowCorners)[4], Colour colour,
+                 bool opaqueTexture = false);
 
 }  // namespace engine::ui
