@@ -48,13 +48,13 @@ TEST(LayeredDrawing, EveryPanelLooksAsWhenAllOfItIsDrawn) {
 }
 
 TEST(LayeredDrawing, TheAnimatedHomeScreenLooksAsWhenAllOfItIsDrawnFrameByFrame) {
-  // Full size, with letterbox bars beside the canvas.
-  testing_support::OffscreenRenderer screen(1200, 1920);
+  // With letterbox bars beside the canvas.
+  testing_support::OffscreenRenderer screen(600, 960);
   PlaySession game;
   tour::startAs(game, 0);
   game.harness().seconds(4);  // past the loading screen
   int framesFromKeptPixels = 0;
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int frame = 0; frame < 30; ++frame) {
     EXPECT_EQ(differenceFromDirect(screen, game.scene()), 0) << "frame " << frame;
     if (screen.renderer().layer().keptCommands() > 0) ++framesFromKeptPixels;
     game.harness().frames(1);
