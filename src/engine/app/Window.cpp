@@ -62,11 +62,30 @@ std::string glRendererName(const SDL_RendererInfo& info) {
   return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
-SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+// Video drivers whose windows have pixels of their own that go to the screen without OpenGL
+// (others, such as SDL 2's Wayland, have none: there SDL shows them through an OpenGL texture).
+bool windowsHavePixels() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* name : {"x11", "windows", "cocoa", "offscreen", "dummy"})
+    if (driver && SDL_strcmp(driver, name) == 0) return true;
+  return false;
+}
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window, const std::string& reason) {
+  const bool ownPixels = windowsHavePixels();
   // SDL would otherwise put the window's pixels on the screen through an OpenGL texture. It reads
   // this when the window's pixels are first made, so it is set before and stays set.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (ownPixels) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer)
+    Log::debug(std::string("drawing path: software ") +
+               (ownPixels ? "into the window's pixels" : "(this video driver shows them through OpenGL)") +
+               ", because " + reason);
+  return renderer;
+}
+
+SDL_Renderer* createAccelerated(SDL_Window* window) {
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind, DrawingPath wanted) {
@@ -75,7 +94,7 @@ SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind, DrawingPath wa
   AcceleratedRenderer found;
   SDL_Renderer* accelerated = nullptr;
   if (wanted != DrawingPath::Software) {
-    accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    accelerated = createAccelerated(window);
     SDL_RendererInfo info;
     if (accelerated && SDL_GetRendererInfo(accelerated, &info) == 0) {
       found = {true, info.name, (info.flags & SDL_RENDERER_SOFTWARE) != 0, glRendererName(info)};
@@ -89,12 +108,19 @@ SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind, DrawingPath wa
     return accelerated;
   }
   if (accelerated) SDL_DestroyRenderer(accelerated);
+  std::string reason = choice.reason;
   if (choice.path == DrawingPath::Accelerated) {
-    Log::warning("no accelerated renderer is available (" + std::string(SDL_GetError()) + "); drawing in software");
-  } else {
-    Log::debug(std::string("drawing path: software into the window's pixels, because ") + choice.reason);
+    reason = "no accelerated renderer is available (" + std::string(SDL_GetError()) + ")";
+    Log::warning(reason + "; drawing in software");
   }
-  return createSoftwareRenderer(window);
+  if (SDL_Renderer* software = createSoftwareRenderer(window, reason)) return software;
+  // The accelerated renderer worked, only slowly: better than none.
+  if (wanted == DrawingPath::Auto && found.made) {
+    Log::warning("the software renderer is not available (" + std::string(SDL_GetError()) +
+                 "); drawing with the accelerated one");
+    return createAccelerated(window);
+  }
+  return nullptr;
 }
 
 }  // namespace

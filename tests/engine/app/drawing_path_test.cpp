@@ -111,10 +111,8 @@ TEST(DrawingPath, AWindowDrawsByThePathChosenAndSaysWhichAndWhy) {
       EXPECT_EQ(surface->w, 270);
       EXPECT_EQ(surface->h, 480);
     }
-    // One line about the path in every case: the choice, or that no accelerated renderer was there.
-    const int about = engine::Log::count(engine::Log::Level::Debug, "drawing path: ") +
-                      engine::Log::count(engine::Log::Level::Warning, "no accelerated renderer is available");
-    EXPECT_EQ(about, 1);
+    // One line about the path in every case (a forced path that is not there warns besides).
+    EXPECT_EQ(engine::Log::count(engine::Log::Level::Debug, "drawing path: "), 1);
     EXPECT_EQ(engine::Log::count(engine::Log::Level::Debug, "drawing path: software") == 1, software);
     if (!c.said.empty()) {
       EXPECT_EQ(engine::Log::count(engine::Log::Level::Debug, c.said), 1);
