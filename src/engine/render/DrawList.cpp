@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/AffineBlit.h"
+#include "engine/render/WindowPixels.h"
+
 namespace engine {
 namespace {
 
@@ -33,14 +36,15 @@ Clip currentClip(SDL_Renderer* renderer) {
 
 void setClip(SDL_Renderer* renderer, const Clip& clip) { SDL_RenderSetClipRect(renderer, clip.on ? &clip.rect : nullptr); }
 
-// The whole pixels that the vertices touch; empty when one is not a number.
-SDL_Rect boundsOf(const SDL_Vertex* vertices, int count) {
-  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+// The whole pixels that the points touch; empty when one is not a number.
+template <class Point, class Position>
+SDL_Rect boundsOf(const Point* points, int count, Position position) {
+  float left = position(points[0]).x, right = left, top = position(points[0]).y, bottom = top;
   for (int i = 1; i < count; ++i) {
-    left = std::min(left, vertices[i].position.x);
-    right = std::max(right, vertices[i].position.x);
-    top = std::min(top, vertices[i].position.y);
-    bottom = std::max(bottom, vertices[i].position.y);
+    left = std::min(left, position(points[i]).x);
+    right = std::max(right, position(points[i]).x);
+    top = std::min(top, position(points[i]).y);
+    bottom = std::max(bottom, position(points[i]).y);
   }
   if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
   auto whole = [](float value) {
@@ -51,6 +55,32 @@ SDL_Rect boundsOf(const SDL_Vertex* vertices, int count) {
   const int y = whole(std::floor(top));
   return {x, y, whole(std::ceil(right)) - x, whole(std::ceil(bottom)) - y};
 }
+
+SDL_Rect boundsOf(const SDL_Vertex* vertices, int count) {
+  return boundsOf(vertices, count, [](const SDL_Vertex& vertex) { return vertex.position; });
+}
+
+SDL_Rect boundsOf(const Affine2& unitToWindow) {
+  const Vec2 corners[4] = {unitToWindow.apply({-0.5f, -0.5f}), unitToWindow.apply({0.5f, -0.5f}),
+                           unitToWindow.apply({0.5f, 0.5f}), unitToWindow.apply({-0.5f, 0.5f})};
+  return boundsOf(corners, 4, [](const Vec2& corner) { return corner; });
+}
+
+// Draws what SDL has queued, then the raster into the window's pixels within `clip`.
+void blitNow(SDL_Renderer* renderer, const SDL_Surface& pixels, bool opaque, const Affine2& unitToWindow,
+             SDL_Color tint, const Clip& clip) {
+  SDL_Surface* window = argbWindowPixels(renderer);
+  if (!window) return;
+  SDL_RenderFlush(renderer);
+  const SDL_Rect area = clip.on ? clip.rect : SDL_Rect{0, 0, window->w, window->h};
+  const bool lock = SDL_MUSTLOCK(window);
+  if (lock && SDL_LockSurface(window) != 0) return;
+  blitAffine(pixels, opaque, *window, unitToWindow, tint, area);
+  if (lock) SDL_UnlockSurface(window);
+}
+
+bool sameBytes(const Affine2& a, const Affine2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBytes(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Two triangles of an upright rectangle over all of `area`, every vertex opaque.
 bool opaqueRectOver(const SDL_Vertex* vertices, int vertexCount, int indexCount, const SDL_Rect& area) {
@@ -124,19 +154,16 @@ void DrawList::geometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer, &blend);
   const Clip clip = currentClip(renderer);
-  Command command{texture,
-                  stampOf(texture),
-                  false,
-                  {},
-                  {},
-                  static_cast<std::uint32_t>(list.vertices_.size()),
-                  static_cast<std::uint32_t>(vertexCount),
-                  static_cast<std::uint32_t>(list.indices_.size()),
-                  static_cast<std::uint32_t>(indexCount),
-                  clip.on,
-                  clip.rect,
-                  blend,
-                  {}};
+  Command command;
+  command.texture = texture;
+  command.stamp = stampOf(texture);
+  command.firstVertex = static_cast<std::uint32_t>(list.vertices_.size());
+  command.vertexCount = static_cast<std::uint32_t>(vertexCount);
+  command.firstIndex = static_cast<std::uint32_t>(list.indices_.size());
+  command.indexCount = static_cast<std::uint32_t>(indexCount);
+  command.clipped = clip.on;
+  command.clip = clip.rect;
+  command.blend = blend;
   bool covers = texture && opaqueTexture && replacesWhatIsUnder(texture) &&
                 opaqueRectOver(vertices, vertexCount, indexCount, list.canvas_);
   const size_t kept = list.commands_.size();
@@ -152,8 +179,37 @@ void DrawList::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
     return;
   }
   const Clip clip = currentClip(renderer);
-  Command command{texture, stampOf(texture), true, source, target, 0, 0, 0, 0, clip.on, clip.rect, SDL_BLENDMODE_NONE, {}};
+  Command command;
+  command.texture = texture;
+  command.stamp = stampOf(texture);
+  command.kind = Kind::Copy;
+  command.source = source;
+  command.target = target;
+  command.clipped = clip.on;
+  command.clip = clip.rect;
   recordingList->add(command, target, false);
+}
+
+bool DrawList::blits(SDL_Renderer* renderer) { return argbWindowPixels(renderer) != nullptr; }
+
+void DrawList::blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Surface& pixels, bool opaque,
+                    const Affine2& unitToWindow, SDL_Color tint) {
+  const Clip clip = currentClip(renderer);
+  if (!recordingList || renderer != recordingRenderer) {
+    blitNow(renderer, pixels, opaque, unitToWindow, tint, clip);
+    return;
+  }
+  Command command;
+  command.texture = texture;
+  command.stamp = stampOf(texture);
+  command.kind = Kind::Blit;
+  command.pixels = &pixels;
+  command.opaquePixels = opaque;
+  command.unitToWindow = unitToWindow;
+  command.tint = tint;
+  command.clipped = clip.on;
+  command.clip = clip.rect;
+  recordingList->add(command, boundsOf(unitToWindow), false);
 }
 
 void DrawList::add(Command command, SDL_Rect bounds, bool coversOpaquely) {
@@ -167,13 +223,16 @@ void DrawList::add(Command command, SDL_Rect bounds, bool coversOpaquely) {
 }
 
 bool DrawList::Command::sameAs(const Command& other) const {
-  return texture == other.texture && stamp == other.stamp && copy == other.copy && blend == other.blend &&
-         Clip{clipped, clip} == Clip{other.clipped, other.clip} && (!copy || (sameRect(source, other.source) && sameRect(target, other.target))) &&
+  return texture == other.texture && stamp == other.stamp && kind == other.kind && blend == other.blend &&
+         Clip{clipped, clip} == Clip{other.clipped, other.clip} &&
+         (kind != Kind::Copy || (sameRect(source, other.source) && sameRect(target, other.target))) &&
+         (kind != Kind::Blit || (pixels == other.pixels && opaquePixels == other.opaquePixels &&
+                                 sameBytes(unitToWindow, other.unitToWindow) && sameBytes(tint, other.tint))) &&
          vertexCount == other.vertexCount && indexCount == other.indexCount;
 }
 
 bool DrawList::sameVertices(const Command& mine, const DrawList& other, const Command& theirs) const {
-  if (mine.copy) return true;
+  if (mine.kind != Kind::Geometry) return true;
   return std::memcmp(&vertices_[mine.firstVertex], &other.vertices_[theirs.firstVertex],
                      mine.vertexCount * sizeof(SDL_Vertex)) == 0 &&
          std::memcmp(&indices_[mine.firstIndex], &other.indices_[theirs.firstIndex], mine.indexCount * sizeof(int)) == 0;
@@ -214,11 +273,16 @@ void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to) const {
   SDL_BlendMode blend = blendBefore;
   for (size_t i = from; i < std::min(to, commands_.size()); ++i) {
     const Command& command = commands_[i];
+    if (command.kind == Kind::Blit) {
+      blitNow(renderer, *command.pixels, command.opaquePixels, command.unitToWindow, command.tint,
+              {command.clipped, command.clip});
+      continue;
+    }
     if (!(Clip{command.clipped, command.clip} == clip)) {
       clip = {command.clipped, command.clip};
       setClip(renderer, clip);
     }
-    if (command.copy) {
+    if (command.kind == Kind::Copy) {
       SDL_RenderCopy(renderer, command.texture, &command.source, &command.target);
       continue;
     }

@@ -3,13 +3,15 @@
 // leave out what an opaque command over the whole canvas hides, draw an unchanged start of the
 // list from a layer kept from an earlier frame, and never hand SDL what lies off its clip.
 //
-// Drawing code sends its triangles and copies through geometry() and copy() below: while a list
-// records for that renderer they join the list, otherwise they go to SDL at once.
+// Drawing code sends its triangles, copies and blits through geometry(), copy() and blit() below:
+// while a list records for that renderer they join the list, otherwise they are drawn at once.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -30,6 +32,13 @@ class DrawList {
                        const int* indices, int indexCount, bool opaqueTexture = false);
   // A copy of a texture's `source` rect to `target`, window pixels.
   static void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
+  // Whether blit() can draw for this renderer: it draws into the window's own ARGB pixels.
+  static bool blits(SDL_Renderer* renderer);
+  // A raster (`pixels`, premultiplied, of `texture`) over the unit square mapped into the window
+  // by `unitToWindow`, tinted, drawn by blitAffine (see AffineBlit.h) into the window's pixels,
+  // within the renderer's clip. Only where blits() says so.
+  static void blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Surface& pixels, bool opaque,
+                   const Affine2& unitToWindow, SDL_Color tint);
 
   size_t size() const { return commands_.size(); }
   // The last command that paints every pixel of the canvas opaquely: nothing before it shows.
@@ -44,16 +53,21 @@ class DrawList {
   SDL_Rect reach(size_t from, size_t to, const SDL_Rect& window) const;
 
  private:
+  enum class Kind { Geometry, Copy, Blit };
   struct Command {
-    SDL_Texture* texture;
-    std::uint64_t stamp;  // which pixels the texture holds (see stampOf)
-    bool copy;
-    SDL_Rect source, target;  // copies
-    std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // geometry
-    bool clipped;
-    SDL_Rect clip;
-    SDL_BlendMode blend;
-    SDL_Rect touched;  // the pixels it may change: its bounds within its clip
+    SDL_Texture* texture = nullptr;
+    std::uint64_t stamp = 0;  // which pixels the texture holds (see stampOf)
+    Kind kind = Kind::Geometry;
+    SDL_Rect source{}, target{};  // copies
+    std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // geometry
+    const SDL_Surface* pixels = nullptr;  // blits: the texture's premultiplied pixels
+    bool opaquePixels = false;
+    Affine2 unitToWindow;
+    SDL_Color tint{};
+    bool clipped = false;
+    SDL_Rect clip{};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Rect touched{};  // the pixels it may change: its bounds within its clip
 
     bool sameAs(const Command& other) const;
   };

@@ -1,6 +1,14 @@
 #include "engine/render/WindowPixels.h"
 
 namespace engine {
+namespace {
+
+bool isArgb(const SDL_Surface& surface) {
+  return surface.format->BytesPerPixel == 4 && surface.format->Rmask == 0x00ff0000 &&
+         surface.format->Gmask == 0x0000ff00 && surface.format->Bmask == 0x000000ff;
+}
+
+}  // namespace
 
 SDL_Surface* windowPixels(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -13,9 +21,9 @@ SDL_Surface* windowPixels(SDL_Renderer* renderer) {
   return fourBytes && surface->w == width && surface->h == height ? surface : nullptr;
 }
 
-bool isArgb(const SDL_Surface& surface) {
-  return surface.format->BytesPerPixel == 4 && surface.format->Rmask == 0x00ff0000 &&
-         surface.format->Gmask == 0x0000ff00 && surface.format->Bmask == 0x000000ff;
+SDL_Surface* argbWindowPixels(SDL_Renderer* renderer) {
+  SDL_Surface* surface = windowPixels(renderer);
+  return surface && isArgb(*surface) ? surface : nullptr;
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 SDL_Surface* windowPixels(SDL_Renderer* renderer);
-// Whether those pixels are ARGB (or XRGB) in the machine's byte order, as AffineBlit draws.
-bool isArgb(const SDL_Surface& surface);
+// Those pixels when they are ARGB (or XRGB) in the machine's byte order, as AffineBlit draws;
+// null otherwise.
+SDL_Surface* argbWindowPixels(SDL_Renderer* renderer);
 
 }  // namespace engine

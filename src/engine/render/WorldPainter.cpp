@@ -34,8 +34,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, World
 
 SDL_Surface* WorldPainter::directTarget() const {
   if (drawing_ != WorldDrawing::Fastest || !sprites_->keepsPixels()) return nullptr;
-  SDL_Surface* surface = windowPixels(renderer_);
-  return surface && isArgb(*surface) ? surface : nullptr;
+  return argbWindowPixels(renderer_);
 }
 
 void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background, Vec2 viewCentre) {

@@ -42,7 +42,7 @@ void Image::draw(const DrawContext& context, Colour tint) {
   SpriteRaster raster = sprites->raster(sprite, pixels(area.width, scale), pixels(area.height, scale));
   Vec2 corners[4] = {context.toWindowPoint(area.min()), context.toWindowPoint({area.x + area.width, area.y}),
                      context.toWindowPoint(area.max()), context.toWindowPoint({area.x, area.y + area.height})};
-  drawTexture(context.renderer, raster.texture, corners, colour, raster.opaque);
+  drawRaster(context, raster.texture, raster.pixels, raster.opaque, corners, colour);
 }
 
 }  // namespace engine::ui

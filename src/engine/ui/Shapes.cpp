@@ -119,5 +119,23 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&wind
   DrawList::geometry(renderer, texture, vertices, 4, kIndices, 6, opaqueTexture);
 }
 
-}  // namespace engine::ui
+bool blitsRaster(const DrawContext& context) {
+  return !context.unturnedAndUnscaled() && DrawList::blits(context.renderer);
+}
 
+void drawRaster(const DrawContext& context, SDL_Texture* texture, const SDL_Surface* pixels, bool opaque,
+                const Vec2 (&windowCorners)[4], Colour colour) {
+  if (!pixels || !blitsRaster(context)) {
+    drawTexture(context.renderer, texture, windowCorners, colour, opaque);
+    return;
+  }
+  if (!texture || colour.a <= 0) return;
+  // The unit square, local y up: its top left on the first corner, its top right on the second,
+  // its bottom left on the last.
+  const Vec2 across = windowCorners[1] - windowCorners[0], up = windowCorners[0] - windowCorners[3];
+  const Vec2 centre = (windowCorners[1] + windowCorners[3]) * 0.5f;
+  DrawList::blit(context.renderer, texture, *pixels, opaque, {across.x, across.y, up.x, up.y, centre.x, centre.y},
+                 toSdl(colour));
+}
+
+}  // namespace engine::ui

@@ -28,5 +28,14 @@ void fillRoundedRect(const DrawContext& context, float cornerRadius, Colour colo
 // bottom left. The colour tints it. `opaqueTexture`: no texel of it lets anything through.
 void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&windowCorners)[4], Colour colour,
                  bool opaqueTexture = false);
+// Whether drawRaster blits for the element of `context`: it is turned or scaled, and the window's
+// pixels can be drawn into. SDL's software triangles cost several times as much as the game's own
+// blitter; an element at rest is left to SDL, so that it looks as it always has.
+bool blitsRaster(const DrawContext& context);
+// The same for a raster whose pixels (premultiplied, see AffineBlit.h) are at hand, drawn for the
+// element of `context`: through the game's blitter where blitsRaster says so, otherwise (and
+// without pixels) as drawTexture.
+void drawRaster(const DrawContext& context, SDL_Texture* texture, const SDL_Surface* pixels, bool opaque,
+                const Vec2 (&windowCorners)[4], Colour colour);
 
 }  // namespace engine::ui
