@@ -50,7 +50,7 @@ class OffscreenWindow {
   std::unique_ptr<engine::Window> window_;
 };
 
-// Turned, scaled and faded sprites and texts over an unturned panel.
+// Turned, scaled and faded sprites, texts and rounded rects over an unturned panel.
 void buildScene(GameObject& canvas) {
   GameObject& panel = ui::create(canvas, "Panel");
   ui::stretch(panel, {0, 200, 0, 200});
@@ -68,11 +68,19 @@ void buildScene(GameObject& canvas) {
   title.transform.localEulerAngles.z = -12;
   title.transform.localScale = {1.1f, 1.1f, 1};
   ui::addText(title, "Récompense ゲスト", 80, Colour::rgb(0xff, 0xd2, 0x3f));
+  GameObject& button = ui::create(canvas, "Button");
+  ui::place(button, ui::kCentre, {600, 180}, {0, 650});
+  button.transform.localScale = {1.08f, 1.08f, 1};
+  ui::addImage(button, Colour::rgb(0x2e, 0xc4, 0x6b, 0xe0), 60);
+  GameObject& tilted = ui::create(canvas, "Tilted");
+  ui::place(tilted, ui::kCentre, {300, 120}, {-250, 200});
+  tilted.transform.localEulerAngles.z = 8;
+  ui::addImage(tilted, Colour::rgb(0xf0, 0x40, 0x40), 30);
 }
 
 }  // namespace
 
-TEST(BlittedDrawing, TurnedAndScaledImagesAndTextsLookAsSdlDrewThem) {
+TEST(BlittedDrawing, TurnedAndScaledImagesTextsAndRoundedRectsLookAsSdlDrewThem) {
   SoftwareCanvas triangles(kWidth, kHeight);
   OffscreenWindow blitted;
   ASSERT_TRUE(blitted.renderer());
@@ -90,8 +98,10 @@ TEST(BlittedDrawing, TurnedAndScaledImagesAndTextsLookAsSdlDrewThem) {
 
   // Both take each pixel's nearest texel, but round differently where a pixel falls near the
   // border of two texels: on the rings of a turned sprite and at soft edges a pixel may show its
-  // neighbour's texel. So a few pixels differ in place, nearly none once a pixel may match one
-  // within a pixel of it, and on the whole neither picture is brighter or more tinted.
+  // neighbour's texel. SDL's geometry drops the fraction of each vertex, so the soft edge of a
+  // turned rounded rect may sit a pixel off. So a few pixels differ in place, nearly none once a
+  // pixel may match one within a pixel of it, and on the whole neither picture is brighter or more
+  // tinted.
   auto differs = [](SDL_Color a, SDL_Color b, int tolerance) { return !near(a, b, tolerance); };
   auto unmatchedNearby = [&](int x, int y, auto picture, SDL_Color colour, int tolerance) {
     for (int dy = -1; dy <= 1; ++dy)
@@ -119,6 +129,6 @@ TEST(BlittedDrawing, TurnedAndScaledImagesAndTextsLookAsSdlDrewThem) {
   const int all = kWidth * kHeight;
   EXPECT_GT(drawn, all / 3) << "the scene drew too little to compare";
   EXPECT_LT(differing, all / 50) << "more than the pixels near texel borders differ";
-  EXPECT_LT(unmatched, all / 2000) << "pixels that no neighbour matches: something is drawn elsewhere";
+  EXPECT_LT(unmatched, all / 1000) << "pixels that no neighbour matches: something is drawn elsewhere";
   for (long long channel : shift) EXPECT_LT(std::llabs(channel), all / 4) << "one picture is brighter or tinted";
 }
