@@ -63,7 +63,7 @@ std::filesystem::path OffscreenRenderer::defaultSprites() { return testing_suppo
 OffscreenRenderer::OffscreenRenderer(int width, int height, const std::filesystem::path& spritesFolder,
                                      engine::WorldDrawing drawing) {
   std::string error;
-  window_ = engine::Window::open(width, height, engine::WindowKind::Offscreen, {}, {}, error);
+  window_ = engine::Window::open(width, height, engine::WindowKind::Offscreen, engine::DrawingPath::Software, {}, {}, error);
   if (!window_) throw std::runtime_error("no offscreen window: " + error);
   renderer_ = std::make_unique<engine::Renderer>(window_->renderer(), spritesFolder, drawing);
 }

@@ -84,13 +84,13 @@ bool Application::start(StartFailure& failure) {
   if (!options_.headless || options_.screenshot) {
     WindowKind kind = options_.headless ? WindowKind::Offscreen : WindowKind::Display;
     const std::filesystem::path sprites = Platform::assetsFolder().empty() ? "" : Platform::assetsFolder() / "sprites";
-    window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, game_.window, sprites, failure.message);
+    window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, options_.renderer, game_.window, sprites, failure.message);
     if (!window_) {
       failure.exitStatus = 1;
       return false;
     }
     renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
-    renderer_->setOverlay(ui::drawCanvas);
+    renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
   }
   physics_ = std::make_unique<PhysicsWorld>();
   http_ = std::make_unique<HttpClient>(

@@ -31,6 +31,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, co
   ParsedCommandLine parsed;
   Options& options = parsed.options;
   bool sized = false;
+  bool chosenRenderer = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](std::string& out) {
@@ -81,6 +82,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, co
         break;
       }
       sized = true;
+    } else if (argument == "--renderer") {
+      if (!value(text)) break;
+      if (!parseDrawingPath(text, options.renderer)) {
+        parsed.error = "--renderer needs auto, software or accelerated, not \"" + text + "\"";
+        break;
+      }
+      chosenRenderer = true;
     } else if (game.read && game.read(arguments, i, parsed.error)) {
       if (!parsed.error.empty()) break;
     } else {
@@ -95,6 +103,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, co
     parsed.error = "--screenshot works only with --headless";
   if (parsed.error.empty() && sized && options.headless && !options.screenshot)
     parsed.error = "--size works only with a window or with --screenshot";
+  if (parsed.error.empty() && chosenRenderer && options.headless)
+    parsed.error = "--renderer works only with a window";
   return parsed;
 }
 
@@ -113,7 +123,9 @@ std::string usage(const std::string& program, const std::string& dataFolder, con
          "  --frames N          with --headless: run N frames, then exit\n" +
          gameHelp +
          "  --screenshot FILE   with --headless: draw offscreen and save the last frame as a PNG\n"
-         "  --size WxH          the window's (or the screenshot's) size in pixels (default 540x960)\n";
+         "  --size WxH          the window's (or the screenshot's) size in pixels (default 540x960)\n"
+         "  --renderer PATH     how the window draws: auto (the default: the GPU where there is one,\n"
+         "                      otherwise software), software or accelerated\n";
 }
 
 }  // namespace engine

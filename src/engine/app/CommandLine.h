@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/DrawingPath.h"
+
 namespace engine {
 
 struct Options {
@@ -21,6 +23,7 @@ struct Options {
   std::optional<std::string> screenshot;  // headless: draw offscreen and save the last frame to this PNG
   int windowWidth = 540;  // the window (or the screenshot) in pixels
   int windowHeight = 960;
+  DrawingPath renderer = DrawingPath::Auto;  // how a window draws (see DrawingPath.h)
 };
 
 struct ParsedCommandLine {

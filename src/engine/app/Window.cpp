@@ -51,17 +51,81 @@ bool startVideo(WindowKind kind, const WindowLook& look, std::string& error) {
   return true;
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind) {
+// The OpenGL context's own name for what draws (GL_RENDERER), while the renderer's context is
+// current; empty for renderers without OpenGL.
+std::string glRendererName(const SDL_RendererInfo& info) {
+  if (SDL_strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// Video drivers whose windows have pixels of their own that go to the screen without OpenGL
+// (others, such as SDL 2's Wayland, have none: there SDL shows them through an OpenGL texture).
+bool windowsHavePixels() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* name : {"x11", "windows", "cocoa", "offscreen", "dummy"})
+    if (driver && SDL_strcmp(driver, name) == 0) return true;
+  return false;
+}
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window, const std::string& reason) {
+  const bool ownPixels = windowsHavePixels();
+  // SDL would otherwise put the window's pixels on the screen through an OpenGL texture. It reads
+  // this when the window's pixels are first made, so it is set before and stays set.
+  if (ownPixels) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer)
+    Log::debug(std::string("drawing path: software ") +
+               (ownPixels ? "into the window's pixels" : "(this video driver shows them through OpenGL)") +
+               ", because " + reason);
+  return renderer;
+}
+
+SDL_Renderer* createAccelerated(SDL_Window* window) {
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, WindowKind kind, DrawingPath wanted) {
   // Offscreen frames are read back pixel for pixel, which the software renderer does the same everywhere.
   if (kind == WindowKind::Offscreen) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return renderer;
+  AcceleratedRenderer found;
+  SDL_Renderer* accelerated = nullptr;
+  if (wanted != DrawingPath::Software) {
+    accelerated = createAccelerated(window);
+    SDL_RendererInfo info;
+    if (accelerated && SDL_GetRendererInfo(accelerated, &info) == 0) {
+      found = {true, info.name, (info.flags & SDL_RENDERER_SOFTWARE) != 0, glRendererName(info)};
+    } else if (accelerated) {
+      found = {true, "unknown", false, ""};
+    }
+  }
+  const DrawingPathChoice choice = chooseDrawingPath(wanted, found);
+  if (choice.path == DrawingPath::Accelerated && accelerated) {
+    Log::debug(std::string("drawing path: accelerated, because ") + choice.reason);
+    return accelerated;
+  }
+  if (accelerated) SDL_DestroyRenderer(accelerated);
+  std::string reason = choice.reason;
+  if (choice.path == DrawingPath::Accelerated) {
+    reason = "no accelerated renderer is available (" + std::string(SDL_GetError()) + ")";
+    Log::warning(reason + "; drawing in software");
+  }
+  if (SDL_Renderer* software = createSoftwareRenderer(window, reason)) return software;
+  // The accelerated renderer worked, only slowly: better than none.
+  if (wanted == DrawingPath::Auto && found.made) {
+    Log::warning("the software renderer is not available (" + std::string(SDL_GetError()) +
+                 "); drawing with the accelerated one");
+    return createAccelerated(window);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, const WindowLook& look,
+std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, DrawingPath path, const WindowLook& look,
                                      const std::filesystem::path& spritesFolder, std::string& error) {
   if (!startVideo(kind, look, error)) return nullptr;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -77,7 +141,7 @@ std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, con
     if (!look.iconSprite.empty())
       if (ui::SurfacePtr icon = windowIcon(spritesFolder / (look.iconSprite + ".svg"))) SDL_SetWindowIcon(window, icon.get());
   }
-  SDL_Renderer* renderer = createRenderer(window, kind);
+  SDL_Renderer* renderer = createRenderer(window, kind, path);
   if (!renderer) {
     error = std::string("no renderer is available (") + SDL_GetError() + ")";
     SDL_DestroyWindow(window);
@@ -87,7 +151,6 @@ std::unique_ptr<Window> Window::open(int width, int height, WindowKind kind, con
   SDL_RendererInfo info;
   bool known = SDL_GetRendererInfo(renderer, &info) == 0;
   bool vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  Log::debug(std::string("drawing with SDL's ") + (known ? info.name : "unknown") + " renderer");
   // SDL's software renderer reports vsync whether or not anything waits for the display.
   bool software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Offscreen frames are for screenshots: as fast as they come.

@@ -1,6 +1,6 @@
 #pragma once
 // The portrait, resizable SDL window and its renderer: on the display with vsync (accelerated
-// where the machine has it), or offscreen with the software renderer for screenshots on
+// where the machine has a GPU, see DrawingPath.h), or offscreen with the software renderer for screenshots on
 // machines without any display.
 #include <SDL2/SDL.h>
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/DrawingPath.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerPress.h"
 
@@ -27,8 +28,9 @@ struct WindowLook {
 class Window {
  public:
   // Opens the window; returns null with `error` set when there is no display (or, offscreen,
-  // when SDL cannot draw at all). The icon sprite is read from `spritesFolder`.
-  static std::unique_ptr<Window> open(int width, int height, WindowKind kind, const WindowLook& look,
+  // when SDL cannot draw at all). `path` picks the renderer of a window on the display (offscreen
+  // ones always draw in software). The icon sprite is read from `spritesFolder`.
+  static std::unique_ptr<Window> open(int width, int height, WindowKind kind, DrawingPath path, const WindowLook& look,
                                       const std::filesystem::path& spritesFolder, std::string& error);
   ~Window();
   Window(const Window&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -63,16 +64,32 @@ void Renderer::draw(Scene& scene) {
   }
   SDL_RenderSetClipRect(renderer_, &canvas);
 
+  if (overlay_ && overlayDrawing_ == OverlayDrawing::Recorded) {
+    {
+      DrawList::Recording recording(recorded_, renderer_, canvas);
+      overlay_(renderer_, viewport_, scene);
+    }
+    if (std::optional<size_t> cover = recorded_.lastCover()) {
+      layer_.draw(renderer_, recorded_, *cover);
+    } else {
+      drawWorld(scene, canvas);
+      recorded_.draw(renderer_, 0, recorded_.size());
+    }
+  } else {
+    drawWorld(scene, canvas);
+    if (overlay_) overlay_(renderer_, viewport_, scene);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  sprites_.endFrame();
+}
+
+void Renderer::drawWorld(Scene& scene, const SDL_Rect& canvas) {
   collect(scene);
   std::vector<Camera*> cameras = scene.findAll<Camera>();
   Vec2 viewCentre = cameras.empty() ? Vec2{} : cameras.front()->gameObject().position().xy();
   painter_.begin(viewport_, canvas, kCanvasColour, viewCentre);
   for (const Queued& queued : queue_) queued.drawable->draw(painter_);
   painter_.end();
-
-  if (overlay_) overlay_(renderer_, viewport_, scene);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  sprites_.endFrame();
 }
 
 bool Renderer::saveScreenshot(Scene& scene, const std::string& file) {

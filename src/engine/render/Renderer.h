@@ -1,6 +1,9 @@
 #pragma once
 // Draws a frame into the window: the letterbox bars and the canvas, the world's sprites and
 // particles by sorting order, then the overlay (the UI) on top. Presenting is the window's.
+// A recorded overlay is drawn less: what an opaque full-canvas command of it hides (the world,
+// the overlay before it) is left out, and from there on an unchanged start of it comes from a
+// CanvasLayer; the picture is the same as drawing it all.
 #include <SDL2/SDL.h>
 
 #include <filesystem>
@@ -9,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/Colour.h"
+#include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasViewport.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldPainter.h"
 
@@ -22,6 +27,10 @@ class Renderer {
  public:
   // Drawn after the world, clipped to the canvas, with the viewport of the frame.
   using Overlay = std::function<void(SDL_Renderer*, const CanvasViewport&, Scene&)>;
+  enum class OverlayDrawing {
+    Direct,    // it draws with SDL as it likes
+    Recorded,  // it draws only through DrawList (as the UI does), so it is recorded first
+  };
 
   static constexpr Colour kCanvasColour = Colour::rgb(0x14, 0x17, 0x26);
   static constexpr Colour kBarColour = Colour::rgb(0x0c, 0x0e, 0x18);
@@ -31,7 +40,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+  void setOverlay(Overlay overlay, OverlayDrawing drawing = OverlayDrawing::Direct) {
+    overlay_ = std::move(overlay);
+    overlayDrawing_ = drawing;
+  }
 
   // One frame of the scene, left in the renderer for presenting or reading back.
   void draw(Scene& scene);
@@ -42,6 +54,7 @@ class Renderer {
   const CanvasViewport& viewport() const { return viewport_; }
   SpriteLibrary& sprites() { return sprites_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  const CanvasLayer& layer() const { return layer_; }
 
  private:
   struct Queued {
@@ -51,11 +64,15 @@ class Renderer {
   };
 
   void collect(Scene& scene);
+  void drawWorld(Scene& scene, const SDL_Rect& canvas);
 
   SDL_Renderer* renderer_;
   SpriteLibrary sprites_;
   WorldPainter painter_;
   Overlay overlay_;
+  OverlayDrawing overlayDrawing_ = OverlayDrawing::Direct;
+  DrawList recorded_;
+  CanvasLayer layer_;
   CanvasViewport viewport_;
   std::vector<Queued> queue_;
 };

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/render/AffineBlit.h"
+#include "engine/render/WindowPixels.h"
 #include "engine/render/WorldCamera.h"
 
 namespace engine {
@@ -33,14 +34,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, World
 
 SDL_Surface* WorldPainter::directTarget() const {
   if (drawing_ != WorldDrawing::Fastest || !sprites_->keepsPixels()) return nullptr;
-  // The software renderer of a window draws into the window's own surface.
-  SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  bool argb = surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
-              surface->format->Gmask == 0x0000ff00 && surface->format->Bmask == 0x000000ff;
-  return argb && surface->w == width && surface->h == height ? surface : nullptr;
+  return argbWindowPixels(renderer_);
 }
 
 void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background, Vec2 viewCentre) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawList.h"
+
 namespace engine::ui {
 namespace {
 
@@ -77,7 +79,7 @@ void fillConvex(SDL_Renderer* renderer, const std::vector<Vec2>& windowCorners, 
     int nextInner = static_cast<int>(1 + 2 * ((i + 1) % count)), nextOuter = nextInner + 1;
     indices.insert(indices.end(), {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
   }
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  DrawList::geometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
@@ -105,7 +107,8 @@ void fillRoundedRect(const DrawContext& context, float cornerRadius, Colour colo
   fillConvex(context.renderer, outline, colour);
 }
 
-void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&windowCorners)[4], Colour colour) {
+void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&windowCorners)[4], Colour colour,
+                 bool opaqueTexture) {
   if (!texture || colour.a <= 0) return;
   for (const Vec2& corner : windowCorners)
     if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return;
@@ -113,8 +116,26 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Vec2 (&wind
   SDL_Vertex vertices[4] = {vertex(windowCorners[0], tint, {0, 0}), vertex(windowCorners[1], tint, {1, 0}),
                             vertex(windowCorners[2], tint, {1, 1}), vertex(windowCorners[3], tint, {0, 1})};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+  DrawList::geometry(renderer, texture, vertices, 4, kIndices, 6, opaqueTexture);
+}
+
+bool blitsRaster(const DrawContext& context) {
+  return !context.unturnedAndUnscaled() && DrawList::blits(context.renderer);
+}
+
+void drawRaster(const DrawContext& context, SDL_Texture* texture, const SDL_Surface* pixels, bool opaque,
+                const Vec2 (&windowCorners)[4], Colour colour) {
+  if (!pixels || !blitsRaster(context)) {
+    drawTexture(context.renderer, texture, windowCorners, colour, opaque);
+    return;
+  }
+  if (!texture || colour.a <= 0) return;
+  // The unit square, local y up: its top left on the first corner, its top right on the second,
+  // its bottom left on the last.
+  const Vec2 across = windowCorners[1] - windowCorners[0], up = windowCorners[0] - windowCorners[3];
+  const Vec2 centre = (windowCorners[1] + windowCorners[3]) * 0.5f;
+  DrawList::blit(context.renderer, texture, *pixels, opaque, {across.x, across.y, up.x, up.y, centre.x, centre.y},
+                 toSdl(colour));
 }
 
 }  // namespace engine::ui
-

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
+#include "engine/render/AffineBlit.h"
 #include "engine/ui/Shapes.h"
 
 namespace engine::ui {
@@ -29,8 +30,8 @@ int widthLimit(const TextRun& run, float areaWidth, float pixelsPerUnit) {
 }  // namespace
 
 TextTexture::TextTexture(TextTexture&& other) noexcept
-    : renderer_(other.renderer_), texture_(other.texture_), width_(other.width_), height_(other.height_),
-      look_(std::move(other.look_)) {
+    : renderer_(other.renderer_), texture_(other.texture_), pixels_(std::move(other.pixels_)), width_(other.width_),
+      height_(other.height_), look_(std::move(other.look_)) {
   other.texture_ = nullptr;
   other.look_.reset();
 }
@@ -40,7 +41,21 @@ TextTexture::~TextTexture() { release(); }
 void TextTexture::release() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
+  pixels_.reset();
   width_ = height_ = 0;
+}
+
+const SDL_Surface* TextTexture::pixels() {
+  if (pixels_ || !texture_ || !look_) return pixels_.get();
+  SurfacePtr raster = rasteriseWithin(*look_, maxWidth_);
+  if (!raster) return nullptr;
+  pixels_.reset(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!pixels_ || pixels_->w != width_ || pixels_->h != height_) {
+    pixels_.reset();
+    return nullptr;
+  }
+  premultiply(*pixels_);
+  return pixels_.get();
 }
 
 SDL_Texture* TextTexture::texture(SDL_Renderer* renderer, const TextLook& look, int maxWidth) {
@@ -102,7 +117,7 @@ void TextTexture::draw(const DrawContext& context, const TextRun& run, Colour co
     corners[2] = snapped + extent;
     corners[3] = {snapped.x, snapped.y + extent.y};
   }
-  drawTexture(context.renderer, drawn, corners, colour);
+  drawRaster(context, drawn, blitsRaster(context) ? pixels() : nullptr, false, corners, colour);
 }
 
 }  // namespace engine::ui

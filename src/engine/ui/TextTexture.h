@@ -42,10 +42,14 @@ class TextTexture {
   // The texture of this look on this renderer, smaller when it is wider than maxWidth pixels (0:
   // any width); null when it cannot be drawn (said once a look).
   SDL_Texture* texture(SDL_Renderer* renderer, const TextLook& look, int maxWidth);
+  // That texture's pixels, premultiplied, for the game's blitter: made the first time a turned or
+  // scaled text needs them, so that texts at rest keep no second copy.
+  const SDL_Surface* pixels();
   void release();
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SurfacePtr pixels_;
   int width_ = 0, height_ = 0;
   std::optional<TextLook> look_;  // as asked for, before any shrinking
   int maxWidth_ = 0;
