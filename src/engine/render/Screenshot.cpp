@@ -1,6 +1,6 @@
 #include "engine/render/Screenshot.h"
 
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 namespace engine {
 
@@ -25,8 +25,17 @@ SurfacePtr capture(SDL_Renderer* renderer, std::string& error) {
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error) {
   SurfacePtr surface = capture(renderer, error);
   if (!surface) return false;
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    error = "cannot write the screenshot \"" + file + "\" (" + IMG_GetError() + ")";
+  // 32-bit ARGB lies in memory as blue, green, red, alpha. Fast compression: the default one
+  // takes longer than the rest of a screenshot run, for a file a third smaller.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(surface->w);
+  image.height = static_cast<png_uint_32>(surface->h);
+  image.format = PNG_FORMAT_BGRA;
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  if (png_image_write_to_file(&image, file.c_str(), 0, surface->pixels, surface->pitch, nullptr) == 0) {
+    error = "cannot write the screenshot \"" + file + "\" (" + image.message + ")";
+    png_image_free(&image);
     return false;
   }
   return true;
