@@ -43,6 +43,8 @@ TEST(SpriteCache, ASecondStartDrawsTheSamePictureFromTheRastersKeptByTheFirst) {
     ++entries;
   }
   EXPECT_GT(entries, 5);
+  auto help = runProgram({"--help"}, {{"XDG_CACHE_HOME", cacheHome}});
+  EXPECT_NE(help.out.find("  cache     " + kept.string() + "\n"), std::string::npos) << help.out;
 
   auto second = screenshot(temp.file("second.png"), cacheHome);
   ASSERT_EQ(second.exitStatus, 0) << second.err;

@@ -91,7 +91,7 @@ bool Application::start(StartFailure& failure) {
       return false;
     }
     renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
-    if (std::filesystem::path cache = spriteCacheFolder(); !cache.empty()) renderer_->sprites().keepOnDisk(cache);
+    if (std::filesystem::path cache = spriteCacheFolder(game_); !cache.empty()) renderer_->sprites().keepOnDisk(cache);
     renderer_->setOverlay(ui::drawCanvas);
   }
   physics_ = std::make_unique<PhysicsWorld>();
@@ -119,11 +119,11 @@ bool Application::findAssetsFolder(StartFailure& failure) {
   return true;
 }
 
-std::filesystem::path Application::spriteCacheFolder() const {
+std::filesystem::path Application::spriteCacheFolder(const Game& game) {
   // A game without a folder name (engine tests) keeps nothing between runs.
   const std::filesystem::path cacheHome = Platform::xdgCacheHome();
-  if (game_.dataFolder.empty() || cacheHome.empty()) return {};
-  return cacheHome / game_.dataFolder / "sprites";
+  if (game.dataFolder.empty() || cacheHome.empty()) return {};
+  return cacheHome / game.dataFolder / "sprites";
 }
 
 bool Application::openPreferences(StartFailure& failure) {

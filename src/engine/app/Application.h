@@ -85,13 +85,13 @@ class Application {
 
   // The running application, for the services that components call.
   static Application* current();
+  // Where the game's sprite rasters are kept between runs; empty when nowhere.
+  static std::filesystem::path spriteCacheFolder(const Game& game);
 
  private:
   void resetRunState();
   bool findAssetsFolder(StartFailure& failure);
   bool openPreferences(StartFailure& failure);
-  // Where sprite rasters are kept between runs; empty when nowhere.
-  std::filesystem::path spriteCacheFolder() const;
   void pollWindowEvents();
 
   Options options_;

@@ -74,9 +74,12 @@ SurfacePtr RasterCache::load(std::string_view document, int longSide) const {
     return nullptr;
   SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!raster) return nullptr;
-  for (int row = 0; row < raster->h; ++row) {
+  // Rows without padding are read in one go, straight from the file into the pixels.
+  const bool packed = static_cast<std::size_t>(raster->pitch) == rowBytes(raster->w);
+  for (int row = 0; row < raster->h; row += packed ? raster->h : 1) {
+    const std::size_t bytes = rowBytes(raster->w) * static_cast<std::size_t>(packed ? raster->h : 1);
     Uint8* pixels = static_cast<Uint8*>(raster->pixels) + static_cast<std::ptrdiff_t>(row) * raster->pitch;
-    if (std::fread(pixels, 1, rowBytes(raster->w), in.get()) != rowBytes(raster->w)) return nullptr;
+    if (std::fread(pixels, 1, bytes, in.get()) != bytes) return nullptr;
   }
   // Nothing may follow the pixels, and they must be the ones written.
   if (std::fgetc(in.get()) != EOF || pixelHash(*raster) != header.pixelHash) return nullptr;
