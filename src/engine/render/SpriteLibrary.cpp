@@ -74,7 +74,7 @@ SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int 
   int longSide = std::min(rasterLongSide(static_cast<int>(longest)), maxLongSide_);
   auto sized = std::find_if(entry.sizes.begin(), entry.sizes.end(),
                             [longSide](const SizedRaster& made) { return made.longSide == longSide; });
-  if (sized != entry.sizes.end() && has(*sized, form)) {
+  if (sized != entry.sizes.end() && holds(*sized, form)) {
     sized->lastFrame = frame_;
     return view(*sized);
   }
@@ -161,7 +161,7 @@ void SpriteLibrary::release(SizedRaster& sized) {
 }
 
 SpriteRaster SpriteLibrary::missingRaster(RasterForm form) {
-  if (has(missing_, form)) return view(missing_);
+  if (holds(missing_, form)) return view(missing_);
   SurfacePtr magenta(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
   if (magenta) SDL_FillRect(magenta.get(), nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
   fill(missing_, form, std::move(magenta));

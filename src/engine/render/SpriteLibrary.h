@@ -89,7 +89,7 @@ class SpriteLibrary {
   // Makes the form asked for from straight pixels; false when SDL cannot.
   bool fill(SizedRaster& sized, RasterForm form, SurfacePtr straight) const;
   SpriteRaster missingRaster(RasterForm form);
-  static bool has(const SizedRaster& sized, RasterForm form) {
+  static bool holds(const SizedRaster& sized, RasterForm form) {
     return form == RasterForm::Texture ? sized.texture != nullptr : sized.pixels != nullptr;
   }
   static void release(SizedRaster& sized);
