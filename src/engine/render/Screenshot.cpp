@@ -23,15 +23,21 @@ SurfacePtr capture(SDL_Renderer* renderer, std::string& error) {
 }
 
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error) {
-  SurfacePtr surface = capture(renderer, error);
-  if (!surface) return false;
-  // 32-bit ARGB lies in memory as blue, green, red, alpha. Fast compression: the default one
-  // takes longer than the rest of a screenshot run, for a file a third smaller.
+  SurfacePtr drawn = capture(renderer, error);
+  if (!drawn) return false;
+  // The window is opaque: its alpha is left out, which leaves a quarter less to compress. BGR24
+  // lies in memory as blue, green, red. Fast compression: the default one takes longer than the
+  // rest of a screenshot run, for a file a third smaller.
+  SurfacePtr surface(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_BGR24, 0));
+  if (!surface) {
+    error = std::string("the drawing cannot be converted for the screenshot (") + SDL_GetError() + ")";
+    return false;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(surface->w);
   image.height = static_cast<png_uint_32>(surface->h);
-  image.format = PNG_FORMAT_BGRA;
+  image.format = PNG_FORMAT_BGR;
   image.flags = PNG_IMAGE_FLAG_FAST;
   if (png_image_write_to_file(&image, file.c_str(), 0, surface->pixels, surface->pitch, nullptr) == 0) {
     error = "cannot write the screenshot \"" + file + "\" (" + image.message + ")";
