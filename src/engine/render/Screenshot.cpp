@@ -4,35 +4,38 @@
 
 namespace engine {
 
-SurfacePtr capture(SDL_Renderer* renderer, std::string& error) {
+namespace {
+
+SurfacePtr readBack(SDL_Renderer* renderer, Uint32 format, std::string& error) {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
     error = std::string("the drawing's size is unknown (") + SDL_GetError() + ")";
     return nullptr;
   }
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format));
   if (!surface) {
     error = std::string("no memory for a ") + std::to_string(width) + "x" + std::to_string(height) + " picture";
     return nullptr;
   }
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer, nullptr, format, surface->pixels, surface->pitch) != 0) {
     error = std::string("the drawing cannot be read back (") + SDL_GetError() + ")";
     return nullptr;
   }
   return surface;
 }
 
+}  // namespace
+
+SurfacePtr capture(SDL_Renderer* renderer, std::string& error) {
+  return readBack(renderer, SDL_PIXELFORMAT_ARGB8888, error);
+}
+
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error) {
-  SurfacePtr drawn = capture(renderer, error);
-  if (!drawn) return false;
-  // The window is opaque: its alpha is left out, which leaves a quarter less to compress. BGR24
-  // lies in memory as blue, green, red. Fast compression: the default one takes longer than the
-  // rest of a screenshot run, for a file a third smaller.
-  SurfacePtr surface(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_BGR24, 0));
-  if (!surface) {
-    error = std::string("the drawing cannot be converted for the screenshot (") + SDL_GetError() + ")";
-    return false;
-  }
+  // The window is opaque: its alpha is left out as it is read back, which leaves a quarter less
+  // to compress. BGR24 lies in memory as blue, green, red. Fast compression: the default one takes
+  // longer than the rest of a screenshot run, for a file a third smaller.
+  SurfacePtr surface = readBack(renderer, SDL_PIXELFORMAT_BGR24, error);
+  if (!surface) return false;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(surface->w);
