@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/FlowSteps.h"
 #include "audio/soundManager.h"
 #include "engine/audio/Audio.h"
@@ -81,4 +83,19 @@ TEST(SoundFocus, SoundHoldsWhileTheWindowIsInTheBackground) {
   EXPECT_TRUE(audio.paused());
   game.harness().app().setFocus(true);
   EXPECT_FALSE(audio.paused());
+}
+
+TEST(SoundSynthesis, AHeadlessRunMakesOnlyTheClipsItPlays) {
+  PlaySession game;
+  engine::ClipLibrary& clips = engine::Audio::current()->clips();
+  game.harness().seconds(1.0f);
+  EXPECT_GT(clips.names().size(), 10u);
+  EXPECT_EQ(clips.madeCount(), 0u) << "the home screen plays nothing";
+  game.play();
+  game.tap();
+  game.harness().seconds(1.0f);
+  std::set<std::string> played;
+  for (const engine::RecordedPlay& play : *engine::Audio::recording()) played.insert(play.clip);
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(clips.madeCount(), played.size());
 }

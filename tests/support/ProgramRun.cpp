@@ -69,6 +69,8 @@ ProgramResult runProgramFile(const std::string& given, const std::vector<std::st
   std::string outPath = folder.file("out"), errPath = folder.file("err");
   pid_t child = fork();
   if (child == 0) {
+    // Each run starts without the sprite rasters of earlier runs, and never writes the user's.
+    setenv("XDG_CACHE_HOME", folder.file("cache").c_str(), 1);
     for (const auto& [name, value] : options.environment) {
       if (value.empty()) {
         unsetenv(name.c_str());

@@ -18,6 +18,7 @@
 #include "engine/input/KeyMapping.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/XdgFolders.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -90,6 +91,7 @@ bool Application::start(StartFailure& failure) {
       return false;
     }
     renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
+    if (std::filesystem::path cache = spriteCacheFolder(game_); !cache.empty()) renderer_->sprites().keepOnDisk(cache);
     renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
   }
   physics_ = std::make_unique<PhysicsWorld>();
@@ -115,6 +117,13 @@ bool Application::findAssetsFolder(StartFailure& failure) {
   Log::debug("assets from " + found.folder.string());
   Platform::setAssetsFolder(found.folder);
   return true;
+}
+
+std::filesystem::path Application::spriteCacheFolder(const Game& game) {
+  // A game without a folder name (engine tests) keeps nothing between runs.
+  const std::filesystem::path cacheHome = Platform::xdgCacheHome();
+  if (game.dataFolder.empty() || cacheHome.empty()) return {};
+  return cacheHome / game.dataFolder / "sprites";
 }
 
 bool Application::openPreferences(StartFailure& failure) {

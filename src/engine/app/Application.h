@@ -33,7 +33,8 @@ struct Game {
   WindowLook window = {};
   std::string name = {};        // as players read it, in messages
   std::string command = {};     // the program's name, which starts each message it prints
-  std::string dataFolder = {};  // the progress folder's name under $XDG_DATA_HOME
+  // The game's folder name under $XDG_DATA_HOME (progress) and $XDG_CACHE_HOME (sprite rasters).
+  std::string dataFolder = {};
   // Starts the names of the environment variables the engine reads for the game (see below).
   std::string environmentPrefix = {};
   std::string version = {};
@@ -84,6 +85,8 @@ class Application {
 
   // The running application, for the services that components call.
   static Application* current();
+  // Where the game's sprite rasters are kept between runs; empty when nowhere.
+  static std::filesystem::path spriteCacheFolder(const Game& game);
 
  private:
   void resetRunState();

@@ -1,5 +1,7 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <algorithm>
+
 #include "engine/audio/Synthesizer.h"
 #include "engine/core/Log.h"
 
@@ -12,25 +14,35 @@ bool ClipLibrary::add(const std::string& name, const Recipe& recipe) {
   }
   auto existing = entries_.find(name);
   if (existing != entries_.end() && existing->second.recipe == recipe) return true;
-  std::string problem;
-  std::optional<Clip> clip = synthesize(recipe, problem);
-  if (!clip) {
+  if (std::string problem = recipeProblem(recipe); !problem.empty()) {
     Log::error("sound: the clip \"" + name + "\" cannot be made: " + problem);
     return false;
   }
-  entries_[name] = {recipe, std::make_shared<const Clip>(std::move(*clip))};
+  entries_[name] = {recipe, nullptr};
   return true;
 }
 
 std::shared_ptr<const Clip> ClipLibrary::find(std::string_view name) const {
   auto entry = entries_.find(name);
-  return entry == entries_.end() ? nullptr : entry->second.clip;
+  if (entry == entries_.end()) return nullptr;
+  if (!entry->second.clip) {
+    // The recipe was checked as it was registered, so it is made.
+    std::string problem;
+    std::optional<Clip> made = synthesize(entry->second.recipe, problem);
+    entry->second.clip = std::make_shared<const Clip>(std::move(*made));
+  }
+  return entry->second.clip;
 }
 
 std::vector<std::string> ClipLibrary::names() const {
   std::vector<std::string> all;
   for (const auto& [name, entry] : entries_) all.push_back(name);
   return all;
+}
+
+size_t ClipLibrary::madeCount() const {
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& named) { return named.second.clip != nullptr; }));
 }
 
 }  // namespace engine

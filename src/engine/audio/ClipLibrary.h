@@ -1,6 +1,7 @@
 #pragma once
-// The clips of a run by name, synthesized from their recipes when they are registered, so that
-// nothing is computed while the game plays.
+// The clips of a run by name. A recipe is checked when it is registered and synthesized when its
+// clip is first asked for, so that a run pays only for the sounds it plays (a headless run may
+// play none); after that, nothing is computed while the game plays.
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,14 +20,16 @@ class ClipLibrary {
   // under that name then stays. Registering the same recipe again (a scene reload) keeps the
   // clip as it is; a different recipe replaces it.
   bool add(const std::string& name, const Recipe& recipe);
-  // Null when no clip has that name.
+  // Null when no clip has that name; the same clip every time until its recipe changes.
   std::shared_ptr<const Clip> find(std::string_view name) const;
   std::vector<std::string> names() const;
+  // How many of the clips have been synthesized so far.
+  size_t madeCount() const;
 
  private:
   struct Entry {
     Recipe recipe;
-    std::shared_ptr<const Clip> clip;
+    mutable std::shared_ptr<const Clip> clip;  // made at the first find
   };
   std::map<std::string, Entry, std::less<>> entries_;
 };

@@ -1,11 +1,11 @@
 #include "engine/audio/MixerBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 
@@ -25,10 +25,10 @@ std::string sampleFormat(SDL_AudioFormat format) {
 }
 
 // For --verbose: which device the sound goes to, and in what form.
-void describeDevice() {
+void describeDevice(const MixerLibrary& mix) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return;
+  if (mix.QuerySpec(&rate, &format, &channels) == 0) return;
   std::string device = "the default device";
   char* name = nullptr;
   SDL_AudioSpec preferred;
@@ -38,31 +38,34 @@ void describeDevice() {
   }
   const char* driver = SDL_GetCurrentAudioDriver();
   Log::debug("sound: " + device + " of the " + (driver ? driver : "unknown") + " audio driver, " +
-             std::to_string(rate) + " Hz, " + sampleFormat(format) + ", " + std::to_string(channels) +
-             " channels, " + std::to_string(kBufferFrames) + "-frame buffer");
+             std::to_string(rate) + " Hz, " + sampleFormat(format) + ", " + std::to_string(channels) + " channels, " +
+             std::to_string(kBufferFrames) + "-frame buffer");
 }
 
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::open(std::string& error) {
+  const MixerLibrary* mix = mixerLibrary(error);
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio driver is available (") + SDL_GetError() + ")";
     return nullptr;
   }
-  if (Mix_OpenAudio(Clip::kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+  if (mix->OpenAudio(Clip::kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     error = std::string("the sound device could not be opened (") + Mix_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  describeDevice();
-  return std::unique_ptr<MixerBackend>(new MixerBackend());
+  describeDevice(*mix);
+  return std::unique_ptr<MixerBackend>(new MixerBackend(*mix));
 }
 
-MixerBackend::MixerBackend() : channelVoices_(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), kNoVoice) {}
+MixerBackend::MixerBackend(const MixerLibrary& mix)
+    : mix_(mix), channelVoices_(static_cast<size_t>(mix.AllocateChannels(kFirstChannels)), kNoVoice) {}
 
 MixerBackend::~MixerBackend() {
-  for (auto& [name, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
-  Mix_CloseAudio();
+  for (auto& [name, loaded] : chunks_) mix_.FreeChunk(loaded.chunk);
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -71,11 +74,11 @@ Mix_Chunk* MixerBackend::chunkFor(const std::string& name, const std::shared_ptr
   if (found != chunks_.end() && found->second.clip == clip) return found->second.chunk;
   if (found != chunks_.end()) {
     // The recipe was replaced. Freeing a chunk stops the channels still playing it.
-    Mix_FreeChunk(found->second.chunk);
+    mix_.FreeChunk(found->second.chunk);
     chunks_.erase(found);
   }
   std::vector<std::uint8_t> bytes = wavFile(*clip);
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  Mix_Chunk* chunk = mix_.LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) {
     Log::error("sound: the clip \"" + name + "\" could not be loaded (" + Mix_GetError() + ")");
     return nullptr;
@@ -86,10 +89,10 @@ Mix_Chunk* MixerBackend::chunkFor(const std::string& name, const std::shared_ptr
 
 int MixerBackend::freeChannel() {
   for (int channel = 0; channel < static_cast<int>(channelVoices_.size()); ++channel)
-    if (!Mix_Playing(channel)) return channel;
+    if (!mix_.Playing(channel)) return channel;
   const int had = static_cast<int>(channelVoices_.size());
   if (had >= kMostChannels) return -1;
-  channelVoices_.resize(static_cast<size_t>(Mix_AllocateChannels(had + kMoreChannels)), kNoVoice);
+  channelVoices_.resize(static_cast<size_t>(mix_.AllocateChannels(had + kMoreChannels)), kNoVoice);
   return static_cast<int>(channelVoices_.size()) > had ? had : -1;
 }
 
@@ -102,12 +105,12 @@ VoiceId MixerBackend::play(const std::string& name, const std::shared_ptr<const 
     return kNoVoice;
   }
   // The volume is set before the play starts so the first samples already have it.
-  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+  mix_.Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (mix_.PlayChannel(channel, chunk, 0) < 0) {
     Log::error("sound: \"" + name + "\" could not be played (" + Mix_GetError() + ")");
     return kNoVoice;
   }
-  if (paused_) Mix_Pause(channel);
+  if (paused_) mix_.Pause(channel);
   channelVoices_[static_cast<size_t>(channel)] = ++lastVoice_;
   return lastVoice_;
 }
@@ -115,21 +118,21 @@ VoiceId MixerBackend::play(const std::string& name, const std::shared_ptr<const 
 void MixerBackend::setPaused(bool paused) {
   paused_ = paused;
   if (paused)
-    Mix_Pause(-1);
+    mix_.Pause(-1);
   else
-    Mix_Resume(-1);
+    mix_.Resume(-1);
 }
 
 void MixerBackend::stop(VoiceId voice) {
   auto channel = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
   if (voice != kNoVoice && channel != channelVoices_.end())
-    Mix_HaltChannel(static_cast<int>(channel - channelVoices_.begin()));
+    mix_.HaltChannel(static_cast<int>(channel - channelVoices_.begin()));
 }
 
 bool MixerBackend::isPlaying(VoiceId voice) const {
   auto channel = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
   return voice != kNoVoice && channel != channelVoices_.end() &&
-         Mix_Playing(static_cast<int>(channel - channelVoices_.begin())) != 0;
+         mix_.Playing(static_cast<int>(channel - channelVoices_.begin())) != 0;
 }
 
 }  // namespace engine

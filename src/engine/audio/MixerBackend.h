@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class MixerBackend : public AudioBackend {
  public:
   // Null, with `error` set to a short reason, when there is no sound device.
@@ -26,10 +28,11 @@ class MixerBackend : public AudioBackend {
   void setPaused(bool paused) override;
 
  private:
-  MixerBackend();
+  explicit MixerBackend(const MixerLibrary& mix);
   Mix_Chunk* chunkFor(const std::string& name, const std::shared_ptr<const Clip>& clip);
   int freeChannel();
 
+  const MixerLibrary& mix_;
   struct Loaded {
     std::shared_ptr<const Clip> clip;  // what the chunk was made from, to notice a replaced recipe
     Mix_Chunk* chunk;

@@ -36,23 +36,6 @@ std::string layerProblem(const Layer& layer, float clipSeconds) {
   return {};
 }
 
-std::string recipeProblem(const Recipe& recipe) {
-  if (!(recipe.seconds > 0.0f && recipe.seconds <= kMaxSeconds)) return "its length must be above 0 and at most 10 s";
-  if (recipe.layers.empty()) return "it has no layers";
-  if (recipe.lowPassHz != 0.0f && !audibleHz(recipe.lowPassHz)) return "its low-pass is outside 0 to 22050 Hz";
-  if (const std::optional<Mastering>& mastering = recipe.mastering) {
-    if (!(std::isfinite(mastering->loudnessDb) && mastering->ceilingDb <= 0.0f &&
-          mastering->loudnessDb < mastering->ceilingDb))
-      return "its mastering must aim below its ceiling, and the ceiling at or below full scale";
-    if (!finiteAtLeastZero(mastering->fadeSeconds)) return "its mastering has a negative fade";
-  }
-  for (size_t i = 0; i < recipe.layers.size(); ++i) {
-    std::string problem = layerProblem(recipe.layers[i], recipe.seconds);
-    if (!problem.empty()) return "layer " + std::to_string(i + 1) + " " + problem;
-  }
-  return {};
-}
-
 // The envelope fitted to one layer's length.
 struct Shape {
   float attack, decay, sustain, release, length;
@@ -154,6 +137,23 @@ void addLayer(const Layer& layer, size_t index, const Recipe& recipe, std::vecto
 }
 
 }  // namespace
+
+std::string recipeProblem(const Recipe& recipe) {
+  if (!(recipe.seconds > 0.0f && recipe.seconds <= kMaxSeconds)) return "its length must be above 0 and at most 10 s";
+  if (recipe.layers.empty()) return "it has no layers";
+  if (recipe.lowPassHz != 0.0f && !audibleHz(recipe.lowPassHz)) return "its low-pass is outside 0 to 22050 Hz";
+  if (const std::optional<Mastering>& mastering = recipe.mastering) {
+    if (!(std::isfinite(mastering->loudnessDb) && mastering->ceilingDb <= 0.0f &&
+          mastering->loudnessDb < mastering->ceilingDb))
+      return "its mastering must aim below its ceiling, and the ceiling at or below full scale";
+    if (!finiteAtLeastZero(mastering->fadeSeconds)) return "its mastering has a negative fade";
+  }
+  for (size_t i = 0; i < recipe.layers.size(); ++i) {
+    std::string problem = layerProblem(recipe.layers[i], recipe.seconds);
+    if (!problem.empty()) return "layer " + std::to_string(i + 1) + " " + problem;
+  }
+  return {};
+}
 
 std::optional<Clip> synthesize(const Recipe& recipe, std::string& problem) {
   problem = recipeProblem(recipe);

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+// What is wrong with the recipe, in a few words; empty when it can be made.
+std::string recipeProblem(const Recipe& recipe);
 // The clip, or nothing with `problem` saying in a few words what is wrong with the recipe.
 std::optional<Clip> synthesize(const Recipe& recipe, std::string& problem);
 

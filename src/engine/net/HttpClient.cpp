@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/LoopbackHost.h"
 
@@ -25,12 +26,12 @@ size_t receive(char* data, size_t size, size_t count, void* context) {
 }
 
 // Sets every option of one GET, or says which could not be set.
-CURLcode configure(HttpTransfer& transfer, const std::string& url, const HttpLimits& limits,
+CURLcode configure(const CurlLibrary& curl, HttpTransfer& transfer, const std::string& url, const HttpLimits& limits,
                    const std::string& caFile) {
   CURL* easy = transfer.easy;
   CURLcode result = CURLE_OK;
   auto set = [&](CURLoption option, auto value) {
-    if (result == CURLE_OK) result = curl_easy_setopt(easy, option, value);
+    if (result == CURLE_OK) result = curl.easy_setopt(easy, option, value);
   };
   set(CURLOPT_ERRORBUFFER, transfer.errorText);
   set(CURLOPT_URL, url.c_str());
@@ -56,18 +57,16 @@ CURLcode configure(HttpTransfer& transfer, const std::string& url, const HttpLim
   return result;
 }
 
-std::string failureText(const HttpTransfer& transfer, CURLcode result) {
+std::string failureText(const CurlLibrary& curl, const HttpTransfer& transfer, CURLcode result) {
   if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
     return "the response is longer than " + std::to_string(transfer.maxBodyBytes) + " bytes";
   if (transfer.errorText[0] != '\0') return transfer.errorText;
-  return curl_easy_strerror(result);
+  return curl.easy_strerror(result);
 }
 
 }  // namespace
 
 HttpClient::HttpClient(Reach reach, const std::string& caFileVariable) : reach_(reach) {
-  static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (started == CURLE_OK) multi_ = curl_multi_init();
   if (caFileVariable.empty()) return;
   if (const char* caFile = std::getenv(caFileVariable.c_str())) caFile_ = caFile;
 }
@@ -79,7 +78,17 @@ HttpClient::~HttpClient() {
     transfer->response = {false, {}, "the request was dropped as the program ended"};
     release(*transfer);
   }
-  if (multi_) curl_multi_cleanup(multi_);
+  if (multi_) curl_->multi_cleanup(multi_);
+}
+
+bool HttpClient::start(std::string& error) {
+  if (multi_) return true;
+  curl_ = curlLibrary(error);
+  if (!curl_) return false;
+  static const CURLcode started = curl_->global_init(CURL_GLOBAL_DEFAULT);
+  if (started == CURLE_OK) multi_ = curl_->multi_init();
+  if (!multi_) error = "the network library could not start";
+  return multi_ != nullptr;
 }
 
 HttpRequest HttpClient::get(const std::string& url, const HttpLimits& limits) {
@@ -87,17 +96,17 @@ HttpRequest HttpClient::get(const std::string& url, const HttpLimits& limits) {
     if (heldBack_.size() < kKeptAddresses) heldBack_.push_back(url);
     return HttpRequest(std::make_shared<HttpTransfer>());
   }
-  if (!multi_) return HttpRequest::failed("the network library could not start");
+  if (std::string error; !start(error)) return HttpRequest::failed(error);
   auto transfer = std::make_shared<HttpTransfer>();
   transfer->maxBodyBytes = limits.maxBodyBytes;
-  transfer->easy = curl_easy_init();
+  transfer->easy = curl_->easy_init();
   if (!transfer->easy) return HttpRequest::failed("the request could not be set up");
-  if (const CURLcode result = configure(*transfer, url, limits, caFile_); result != CURLE_OK) {
-    curl_easy_cleanup(transfer->easy);
-    return HttpRequest::failed(std::string("the request could not be set up: ") + curl_easy_strerror(result));
+  if (const CURLcode result = configure(*curl_, *transfer, url, limits, caFile_); result != CURLE_OK) {
+    curl_->easy_cleanup(transfer->easy);
+    return HttpRequest::failed(std::string("the request could not be set up: ") + curl_->easy_strerror(result));
   }
-  if (curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
-    curl_easy_cleanup(transfer->easy);
+  if (curl_->multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+    curl_->easy_cleanup(transfer->easy);
     return HttpRequest::failed("the request could not be started");
   }
   transfer->client = this;
@@ -108,11 +117,11 @@ HttpRequest HttpClient::get(const std::string& url, const HttpLimits& limits) {
 void HttpClient::poll() {
   if (transfers_.empty()) return;
   int stillRunning = 0;
-  curl_multi_perform(multi_, &stillRunning);
+  curl_->multi_perform(multi_, &stillRunning);
   // Collected first: a message read is invalid once its handle leaves the multi handle.
   std::vector<std::pair<CURL*, CURLcode>> ended;
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &queued))
+  while (CURLMsg* message = curl_->multi_info_read(multi_, &queued))
     if (message->msg == CURLMSG_DONE) ended.emplace_back(message->easy_handle, message->data.result);
   for (const auto& [easy, result] : ended) {
     CURL* handle = easy;
@@ -127,9 +136,9 @@ void HttpClient::poll() {
 void HttpClient::finish(HttpTransfer& transfer, CURLcode result) {
   HttpResponse& response = transfer.response;
   long status = 0;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   if (result != CURLE_OK) {
-    response.error = failureText(transfer, result);
+    response.error = failureText(*curl_, transfer, result);
   } else if (status < 200 || status > 299) {
     response.error = "the server answered with status " + std::to_string(status);
   } else {
@@ -141,8 +150,8 @@ void HttpClient::finish(HttpTransfer& transfer, CURLcode result) {
 }
 
 void HttpClient::release(HttpTransfer& transfer) {
-  curl_multi_remove_handle(multi_, transfer.easy);
-  curl_easy_cleanup(transfer.easy);
+  curl_->multi_remove_handle(multi_, transfer.easy);
+  curl_->easy_cleanup(transfer.easy);
   transfer.easy = nullptr;
   transfer.client = nullptr;
   std::erase_if(transfers_, [&transfer](const auto& kept) { return kept.get() == &transfer; });

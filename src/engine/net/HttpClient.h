@@ -3,7 +3,7 @@
 // once a frame, as far as it goes without waiting. Only https, certificates checked, no
 // redirects followed, time and body size bounded. The environment variable the game names for it
 // (<prefix>_CA_FILE), when set, names the only certificate authorities trusted (tests serve from
-// a certificate of their own).
+// a certificate of their own). libcurl is opened by the first request that leaves for a server.
 #include <curl/curl.h>
 
 #include <memory>
@@ -15,6 +15,7 @@
 
 namespace engine {
 
+struct CurlLibrary;
 struct HttpTransfer;
 
 class HttpClient {
@@ -42,9 +43,12 @@ class HttpClient {
   void finish(HttpTransfer& transfer, CURLcode result);
   // Takes a transfer out of libcurl; also how a handle that is dropped stops its request.
   void release(HttpTransfer& transfer);
+  // Opens libcurl and its multi handle on the first call; false, with `error` set, if it cannot.
+  bool start(std::string& error);
 
   Reach reach_;
   std::string caFile_;
+  const CurlLibrary* curl_ = nullptr;
   CURLM* multi_ = nullptr;
   std::vector<std::shared_ptr<HttpTransfer>> transfers_;
   std::vector<std::string> heldBack_;

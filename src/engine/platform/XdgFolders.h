@@ -13,5 +13,6 @@ std::filesystem::path xdgFolder(const char* variable, std::string_view underHome
 
 inline std::filesystem::path xdgDataHome() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 inline std::filesystem::path xdgConfigHome() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+inline std::filesystem::path xdgCacheHome() { return xdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace engine::Platform

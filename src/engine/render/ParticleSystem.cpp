@@ -76,8 +76,8 @@ void ParticleSystem::draw(WorldPainter& painter) const {
         painter.worldToWindow() * Affine2::fromTRS(particle.position, particle.rotation, {high * aspect, high});
     Colour colour = mix(startColour, endColour, t);
     if (!(colour.a > 0) || !painter.onCanvas(unitToWindow)) continue;
-    if (!raster.texture)
-      raster = painter.sprites().raster(sprite, static_cast<int>(std::ceil(pixels * aspect)), static_cast<int>(pixels));
+    if (!raster.texture && !raster.pixels)
+      raster = painter.raster(sprite, static_cast<int>(std::ceil(pixels * aspect)), static_cast<int>(pixels));
     painter.quad(raster, unitToWindow, colour);
   }
 }

@@ -65,20 +65,34 @@ bool SpriteLibrary::has(const std::string& name) const {
 
 Vec2 SpriteLibrary::naturalSize(const std::string& name) { return sprite(name).natural; }
 
-SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int pixelHeight) {
+SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int pixelHeight, RasterForm form) {
   Sprite& entry = sprite(name);
-  if (!entry.readable) return missingRaster();
+  if (!entry.readable) return missingRaster(form);
   const Vec2 natural = entry.natural;
   float scale = std::max(static_cast<float>(pixelWidth) / natural.x, static_cast<float>(pixelHeight) / natural.y);
   float longest = std::min(std::ceil(scale * std::max(natural.x, natural.y)), static_cast<float>(maxLongSide_));
   int longSide = std::min(rasterLongSide(static_cast<int>(longest)), maxLongSide_);
-  for (SizedRaster& sized : entry.sizes) {
-    if (sized.longSide != longSide) continue;
-    sized.lastFrame = frame_;
-    return view(sized);
+  auto sized = std::find_if(entry.sizes.begin(), entry.sizes.end(),
+                            [longSide](const SizedRaster& made) { return made.longSide == longSide; });
+  if (sized != entry.sizes.end() && holds(*sized, form)) {
+    sized->lastFrame = frame_;
+    return view(*sized);
   }
-  SpriteRaster made = rasterise(name, entry, longSide);
-  return made.texture ? made : missingRaster();
+  SizedRaster made = sized != entry.sizes.end() ? *sized : SizedRaster{longSide, nullptr, nullptr, false, frame_};
+  made.lastFrame = frame_;
+  if (!fill(made, form, decode(entry, longSide))) {
+    Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
+               SDL_GetError() + "); it is drawn as a magenta square");
+    entry.readable = false;
+    entry.document.clear();
+    return missingRaster(form);
+  }
+  if (sized != entry.sizes.end()) {
+    *sized = made;
+  } else {
+    entry.sizes.push_back(made);
+  }
+  return view(made);
 }
 
 SpriteLibrary::Sprite& SpriteLibrary::sprite(const std::string& name) {
@@ -112,43 +126,31 @@ void SpriteLibrary::read(const std::string& name, Sprite& entry) const {
   entry.readable = true;
 }
 
-SpriteRaster SpriteLibrary::rasterise(const std::string& name, Sprite& entry, int longSide) {
+SurfacePtr SpriteLibrary::decode(const Sprite& entry, int longSide) {
+  if (SurfacePtr stored = disk_.load(entry.document, longSide)) return stored;
   SDL_RWops* source = SDL_RWFromConstMem(entry.document.data(), static_cast<int>(entry.document.size()));
   bool wide = entry.natural.x >= entry.natural.y;
   // Giving one side keeps the proportions; SDL_image fits the other.
-  SDL_Surface* decoded = source ? IMG_LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr;
+  SurfacePtr decoded(source ? IMG_LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr);
   if (source) SDL_RWclose(source);
-  SizedRaster sized{longSide, nullptr, nullptr, false, frame_};
-  if (!fill(sized, decoded)) {
-    Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
-               SDL_GetError() + "); it is drawn as a magenta square");
-    entry.readable = false;
-    entry.document.clear();
-    return {};
-  }
-  entry.sizes.push_back(sized);
-  return view(sized);
+  if (!decoded) return nullptr;
+  // The layout that direct drawing reads and the disk keeps; textures are made from it too.
+  SurfacePtr straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (straight) disk_.store(entry.document, longSide, *straight);
+  return straight;
 }
 
-bool SpriteLibrary::fill(SizedRaster& sized, SDL_Surface* decoded) const {
-  if (!decoded) return false;
-  // The layout that direct drawing reads; the texture is made from the same pixels.
-  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  if (!pixels) return false;
-  sized.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-  if (!sized.texture) {
-    SDL_FreeSurface(pixels);
-    return false;
+bool SpriteLibrary::fill(SizedRaster& sized, RasterForm form, SurfacePtr straight) const {
+  if (!straight) return false;
+  if (form == RasterForm::Pixels) {
+    sized.opaque = premultiply(*straight);
+    sized.pixels = straight.release();
+    return true;
   }
+  sized.texture = SDL_CreateTextureFromSurface(renderer_, straight.get());
+  if (!sized.texture) return false;
   SDL_SetTextureBlendMode(sized.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sized.texture, SDL_ScaleModeLinear);
-  if (keepsPixels_) {
-    sized.opaque = premultiply(*pixels);
-    sized.pixels = pixels;
-  } else {
-    SDL_FreeSurface(pixels);
-  }
   return true;
 }
 
@@ -158,11 +160,11 @@ void SpriteLibrary::release(SizedRaster& sized) {
   sized = {};
 }
 
-SpriteRaster SpriteLibrary::missingRaster() {
-  if (missing_.texture) return view(missing_);
-  SDL_Surface* magenta = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (magenta) SDL_FillRect(magenta, nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
-  fill(missing_, magenta);
+SpriteRaster SpriteLibrary::missingRaster(RasterForm form) {
+  if (holds(missing_, form)) return view(missing_);
+  SurfacePtr magenta(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (magenta) SDL_FillRect(magenta.get(), nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
+  fill(missing_, form, std::move(magenta));
   return view(missing_);
 }
 
@@ -180,6 +182,13 @@ void SpriteLibrary::endFrame() {
     }
   }
   ++frame_;
+}
+
+void SpriteLibrary::keepOnDisk(const std::filesystem::path& folder) { disk_ = RasterCache(folder, rasteriserVersion()); }
+
+std::uint32_t SpriteLibrary::rasteriserVersion() {
+  const SDL_version* linked = IMG_Linked_Version();
+  return static_cast<std::uint32_t>(linked->major) << 16 | static_cast<std::uint32_t>(linked->minor) << 8 | linked->patch;
 }
 
 size_t SpriteLibrary::textureCount() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites by name: assets/sprites/<name>.svg, rasterised at the pixel size they are drawn at and
-// cached per size. A name without a file gives a magenta square and one error line naming it.
+// cached per size, in memory and (when given a folder) on disk for the next run. A name without a
+// file gives a magenta square and one error line naming it.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -10,11 +11,16 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RasterCache.h"
 
 namespace engine {
 
-// One raster of a sprite: the texture for SDL's drawing and, when the renderer draws in
-// software, its pixels (32-bit ARGB, premultiplied alpha) for drawing them directly.
+// What a raster is drawn from: a texture through SDL, or its pixels straight into the window's.
+// A raster is made in the forms that are asked for, so that each drawing path keeps one copy.
+enum class RasterForm { Texture, Pixels };
+
+// One raster of a sprite in the form asked for (the other may be null): the texture for SDL's
+// drawing, or its pixels (32-bit ARGB, premultiplied alpha) for drawing them directly.
 struct SpriteRaster {
   SDL_Texture* texture = nullptr;
   const SDL_Surface* pixels = nullptr;
@@ -36,11 +42,16 @@ class SpriteLibrary {
   // It keeps the sprite's proportions and is at least as big as asked, its longer side rounded up
   // to a step, so that slow scale animations rasterise now and then rather than every frame.
   SDL_Texture* texture(const std::string& name, int pixelWidth, int pixelHeight) {
-    return raster(name, pixelWidth, pixelHeight).texture;
+    return raster(name, pixelWidth, pixelHeight, RasterForm::Texture).texture;
   }
-  SpriteRaster raster(const std::string& name, int pixelWidth, int pixelHeight);
-  // Whether rasters come with their pixels (the renderer draws in software).
+  // The same raster in either form; never empty in the form asked for while a renderer exists.
+  SpriteRaster raster(const std::string& name, int pixelWidth, int pixelHeight, RasterForm form);
+  // Whether the renderer draws in software, so that the world can be drawn from rasters' pixels.
   bool keepsPixels() const { return keepsPixels_; }
+  // Rasters are read from and written to `folder` from now on (see RasterCache.h).
+  void keepOnDisk(const std::filesystem::path& folder);
+  // The version of the SVG rasteriser, which entries on disk are made by.
+  static std::uint32_t rasteriserVersion();
   // Whether assets/sprites holds a file of that name.
   bool has(const std::string& name) const;
   // The sprite's own size from its SVG (viewBox / width, height), for keeping proportions.
@@ -52,7 +63,7 @@ class SpriteLibrary {
   // Called once a frame is drawn: sizes of a sprite that this frame did not use are dropped,
   // oldest first, down to a few per sprite.
   void endFrame();
-  // Textures held, over all sprites and sizes.
+  // Rasters held (in one form or both), over all sprites and sizes.
   size_t textureCount() const;
 
  private:
@@ -72,10 +83,15 @@ class SpriteLibrary {
 
   Sprite& sprite(const std::string& name);
   void read(const std::string& name, Sprite& sprite) const;
-  SpriteRaster rasterise(const std::string& name, Sprite& sprite, int longSide);
-  SpriteRaster missingRaster();
-  // Makes the texture (and kept pixels) of `sized` from a decoded image; false when SDL cannot.
-  bool fill(SizedRaster& sized, SDL_Surface* decoded) const;
+  // The raster's pixels (32-bit ARGB, straight alpha): from the disk, else rasterised (and then
+  // kept on disk); null when SDL cannot make them.
+  SurfacePtr decode(const Sprite& sprite, int longSide);
+  // Makes the form asked for from straight pixels; false when SDL cannot.
+  bool fill(SizedRaster& sized, RasterForm form, SurfacePtr straight) const;
+  SpriteRaster missingRaster(RasterForm form);
+  static bool holds(const SizedRaster& sized, RasterForm form) {
+    return form == RasterForm::Texture ? sized.texture != nullptr : sized.pixels != nullptr;
+  }
   static void release(SizedRaster& sized);
   static SpriteRaster view(const SizedRaster& sized) { return {sized.texture, sized.pixels, sized.opaque}; }
 
@@ -83,6 +99,7 @@ class SpriteLibrary {
   std::filesystem::path folder_;
   int maxLongSide_;
   std::unordered_map<std::string, Sprite> sprites_;
+  RasterCache disk_;
   bool keepsPixels_ = false;
   SizedRaster missing_;
   std::uint64_t frame_ = 1;

@@ -23,7 +23,7 @@ void SpriteRenderer::draw(WorldPainter& painter) const {
   Affine2 unitToWindow = painter.worldToWindow() * gameObject().worldMatrix() * Affine2::fromTRS({}, 0, scale);
   Vec2 pixels = WorldPainter::pixelSize(unitToWindow);
   if (!(pixels.x >= 0.5f && pixels.y >= 0.5f) || !painter.onCanvas(unitToWindow)) return;
-  SpriteRaster raster = sprites.raster(sprite, static_cast<int>(std::ceil(std::min(pixels.x, 1e5f))),
+  SpriteRaster raster = painter.raster(sprite, static_cast<int>(std::ceil(std::min(pixels.x, 1e5f))),
                                        static_cast<int>(std::ceil(std::min(pixels.y, 1e5f))));
   painter.quad(raster, unitToWindow, colour_);
 }

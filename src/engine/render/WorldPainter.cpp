@@ -110,14 +110,15 @@ bool WorldPainter::onCanvas(const Affine2& unitToWindow) const {
 }
 
 void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow, Colour colour) {
-  if (!raster.texture || !(colour.a > 0)) return;
+  if (!(colour.a > 0)) return;
   const SDL_Color tint{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
   if (direct_) {
-    if (!raster.pixels) return;  // a software library keeps the pixels of every raster
+    if (!raster.pixels) return;  // asked for in another form (see raster)
     if (directQuads_.empty()) paintBackground_ = !hidesCanvas(raster, unitToWindow, tint);
     directQuads_.push_back({raster.pixels, raster.opaque, unitToWindow, tint});
     return;
   }
+  if (!raster.texture) return;
   if (raster.texture != batchTexture_) {
     flushGeometry();
     batchTexture_ = raster.texture;

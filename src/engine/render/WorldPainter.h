@@ -5,6 +5,7 @@
 // in batches of one texture.
 #include <SDL2/SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Colour.h"
@@ -34,6 +35,11 @@ class WorldPainter {
   // World units to window pixels for this frame.
   const Affine2& worldToWindow() const { return worldToWindow_; }
   SpriteLibrary& sprites() const { return *sprites_; }
+  // A sprite's raster in the form this frame draws from (pixels when drawing straight into the
+  // window's, else a texture).
+  SpriteRaster raster(const std::string& sprite, int pixelWidth, int pixelHeight) const {
+    return sprites_->raster(sprite, pixelWidth, pixelHeight, direct_ ? RasterForm::Pixels : RasterForm::Texture);
+  }
 
   // The unit square around the origin (local y up, the raster upright on it) mapped into the
   // window by `unitToWindow`, tinted by `colour`.

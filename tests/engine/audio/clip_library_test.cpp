@@ -14,9 +14,13 @@ TEST(ClipLibrary, KeepsClipsByNameAndReplacesOnlyForADifferentRecipe) {
   ClipLibrary library;
   EXPECT_EQ(library.find("Click"), nullptr);
   ASSERT_TRUE(library.add("Click", kBlip));
+  ASSERT_TRUE(library.add("Low", kLowBlip));
+  EXPECT_EQ(library.madeCount(), 0u) << "registering makes no samples";
   std::shared_ptr<const Clip> first = library.find("Click");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->samples.size(), 4410u);
+  EXPECT_EQ(library.madeCount(), 1u) << "only the clip asked for is made";
+  EXPECT_EQ(library.find("Click"), first) << "and made once";
 
   // A scene reload registers the same recipes again: the clips stay as they are.
   ASSERT_TRUE(library.add("Click", kBlip));

@@ -1,0 +1,26 @@
+#include "engine/platform/SharedLibrary.h"
+
+#include <dlfcn.h>
+
+namespace engine {
+
+std::optional<SharedLibrary> SharedLibrary::open(const char* soname, std::string& error) {
+  // Bound at once and kept to itself: a missing symbol shows here rather than at a later call,
+  // and the library's names never stand in for the program's own.
+  void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* reason = dlerror();
+    error = reason ? reason : std::string(soname) + " could not be opened";
+    return std::nullopt;
+  }
+  return SharedLibrary(handle, soname);
+}
+
+void* SharedLibrary::find(const char* name, std::string& error) const {
+  dlerror();
+  void* symbol = dlsym(handle_, name);
+  if (!symbol) error = std::string(soname_) + " has no function " + name;
+  return symbol;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/render/RasterCache.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/ContentHash.h"
+#include "engine/core/Log.h"
+#include "engine/core/Quoted.h"
+
+namespace engine {
+namespace {
+
+constexpr char kMagic[8] = {'S', 'V', 'G', 'R', 'A', 'S', 'T', 'R'};
+// No raster is longer than the sprite library's longest side, plus a pixel of rounding.
+constexpr int kMaxSide = 4097;
+
+struct EntryHeader {
+  char magic[8];
+  std::uint32_t format;
+  std::uint32_t rasteriser;
+  std::uint64_t documentHash;
+  std::uint64_t documentSize;
+  std::int32_t longSide;
+  std::int32_t width;
+  std::int32_t height;
+  std::int32_t unused;
+  std::uint64_t pixelHash;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+std::size_t rowBytes(int width) { return static_cast<std::size_t>(width) * 4; }
+
+std::uint64_t pixelHash(const SDL_Surface& raster) {
+  std::uint64_t hash = 0;
+  for (int row = 0; row < raster.h; ++row)
+    hash = contentHash(static_cast<const Uint8*>(raster.pixels) + static_cast<std::ptrdiff_t>(row) * raster.pitch,
+                       rowBytes(raster.w), hash);
+  return hash;
+}
+
+}  // namespace
+
+RasterCache::RasterCache(std::filesystem::path folder, std::uint32_t rasteriser, std::uintmax_t maxBytes)
+    : folder_(std::move(folder)), rasteriser_(rasteriser), maxBytes_(maxBytes) {}
+
+std::filesystem::path RasterCache::entryFile(std::string_view document, int longSide) const {
+  char name[48];
+  std::snprintf(name, sizeof name, "%016llx-%d.raster", static_cast<unsigned long long>(contentHash(document)),
+                longSide);
+  return folder_ / name;
+}
+
+SurfacePtr RasterCache::load(std::string_view document, int longSide) const {
+  if (folder_.empty()) return nullptr;
+  const std::filesystem::path file = entryFile(document, longSide);
+  FilePtr in(std::fopen(file.c_str(), "rb"));
+  if (!in) return nullptr;
+  EntryHeader header{};
+  if (std::fread(&header, sizeof header, 1, in.get()) != 1) return nullptr;
+  const bool current = std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormatVersion &&
+                       header.rasteriser == rasteriser_ && header.documentHash == contentHash(document) &&
+                       header.documentSize == document.size() && header.longSide == longSide;
+  if (!current || header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide)
+    return nullptr;
+  SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!raster) return nullptr;
+  // Rows without padding are read in one go, straight from the file into the pixels.
+  const bool packed = static_cast<std::size_t>(raster->pitch) == rowBytes(raster->w);
+  for (int row = 0; row < raster->h; row += packed ? raster->h : 1) {
+    const std::size_t bytes = rowBytes(raster->w) * static_cast<std::size_t>(packed ? raster->h : 1);
+    Uint8* pixels = static_cast<Uint8*>(raster->pixels) + static_cast<std::ptrdiff_t>(row) * raster->pitch;
+    if (std::fread(pixels, 1, bytes, in.get()) != bytes) return nullptr;
+  }
+  // Nothing may follow the pixels, and they must be the ones written.
+  if (std::fgetc(in.get()) != EOF || pixelHash(*raster) != header.pixelHash) return nullptr;
+  // Read entries count as new, so that trimming removes the ones no longer used first.
+  std::error_code ignored;
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+  return raster;
+}
+
+bool RasterCache::prepareFolder() {
+  if (folderReady_) return true;
+  std::error_code failure;
+  std::filesystem::create_directories(folder_, failure);
+  if (failure) {
+    Log::debug("sprite rasters are not kept on disk: " + quoted(folder_) + " cannot be made (" + failure.message() + ")");
+    writable_ = false;
+    return false;
+  }
+  folderReady_ = true;
+  return true;
+}
+
+void RasterCache::store(std::string_view document, int longSide, const SDL_Surface& raster) {
+  if (folder_.empty() || !writable_ || !prepareFolder()) return;
+  if (!trimmed_) trim();
+  const std::filesystem::path file = entryFile(document, longSide);
+  // Named by the process, so two copies of the program never write into the same file.
+  const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
+  EntryHeader header{};
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.format = kFormatVersion;
+  header.rasteriser = rasteriser_;
+  header.documentHash = contentHash(document);
+  header.documentSize = document.size();
+  header.longSide = longSide;
+  header.width = raster.w;
+  header.height = raster.h;
+  header.pixelHash = pixelHash(raster);
+  bool written = false;
+  if (FilePtr out{std::fopen(temporary.c_str(), "wb")}) {
+    written = std::fwrite(&header, sizeof header, 1, out.get()) == 1;
+    for (int row = 0; written && row < raster.h; ++row) {
+      const Uint8* pixels = static_cast<const Uint8*>(raster.pixels) + static_cast<std::ptrdiff_t>(row) * raster.pitch;
+      written = std::fwrite(pixels, 1, rowBytes(raster.w), out.get()) == rowBytes(raster.w);
+    }
+    written = std::fclose(out.release()) == 0 && written;
+  }
+  std::error_code failure;
+  if (written) std::filesystem::rename(temporary, file, failure);
+  if (written && !failure) return;
+  std::filesystem::remove(temporary, failure);
+  writable_ = false;
+  Log::debug("sprite rasters are not kept on disk: " + quoted(folder_) + " cannot be written");
+}
+
+void RasterCache::trim() {
+  trimmed_ = true;
+  struct Entry {
+    std::filesystem::path file;
+    std::filesystem::file_time_type written;
+    std::uintmax_t bytes;
+  };
+  std::vector<Entry> entries;
+  std::uintmax_t total = 0;
+  std::error_code failure;
+  for (std::filesystem::directory_iterator at(folder_, failure), end; !failure && at != end; at.increment(failure)) {
+    std::error_code unreadable;
+    if (!at->is_regular_file(unreadable)) continue;
+    Entry entry{at->path(), at->last_write_time(unreadable), at->file_size(unreadable)};
+    if (unreadable) continue;
+    total += entry.bytes;
+    entries.push_back(std::move(entry));
+  }
+  if (total <= maxBytes_) return;
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.written < b.written; });
+  // Down to three quarters, so that the next runs do not trim again at once.
+  for (const Entry& entry : entries) {
+    if (total <= maxBytes_ / 4 * 3) break;
+    if (std::filesystem::remove(entry.file, failure)) total -= entry.bytes;
+  }
+}
+
+}  // namespace engine
