@@ -172,4 +172,14 @@ bool premultiply(SDL_Surface& surface) {
   return opaque;
 }
 
+bool everyPixelOpaque(const SDL_Surface& surface) {
+  for (int row = 0; row < surface.h; ++row) {
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                               static_cast<std::ptrdiff_t>(row) * surface.pitch);
+    for (int column = 0; column < surface.w; ++column, ++pixel)
+      if (*pixel >> 24 != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace engine

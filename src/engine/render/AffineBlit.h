@@ -22,4 +22,7 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
 // every pixel is opaque.
 bool premultiply(SDL_Surface& surface);
 
+// Whether every pixel of a 32-bit ARGB surface is opaque.
+bool everyPixelOpaque(const SDL_Surface& surface);
+
 }  // namespace engine

@@ -149,6 +149,8 @@ bool SpriteLibrary::fill(SizedRaster& sized, RasterForm form, SurfacePtr straigh
   }
   sized.texture = SDL_CreateTextureFromSurface(renderer_, straight.get());
   if (!sized.texture) return false;
+  // What an opaque texture covers need not be drawn.
+  sized.opaque = everyPixelOpaque(*straight);
   SDL_SetTextureBlendMode(sized.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sized.texture, SDL_ScaleModeLinear);
   return true;

@@ -24,7 +24,7 @@ enum class RasterForm { Texture, Pixels };
 struct SpriteRaster {
   SDL_Texture* texture = nullptr;
   const SDL_Surface* pixels = nullptr;
-  bool opaque = false;  // pixels only: no texel lets anything through
+  bool opaque = false;  // no texel lets anything through
 };
 
 class SpriteLibrary {

@@ -39,7 +39,7 @@ void Image::draw(const DrawContext& context, Colour tint) {
   // Rasterised at its size in the window before scale animations, so that they do not ask the
   // library for a new size every frame.
   float scale = context.viewport.scale;
-  SpriteRaster raster = sprites->raster(sprite, pixels(area.width, scale), pixels(area.height, scale));
+  SpriteRaster raster = sprites->raster(sprite, pixels(area.width, scale), pixels(area.height, scale), RasterForm::Texture);
   Vec2 corners[4] = {context.toWindowPoint(area.min()), context.toWindowPoint({area.x + area.width, area.y}),
                      context.toWindowPoint(area.max()), context.toWindowPoint({area.x, area.y + area.height})};
   drawRaster(context, raster.texture, raster.pixels, raster.opaque, corners, colour);
