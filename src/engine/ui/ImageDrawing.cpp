@@ -39,7 +39,11 @@ void Image::draw(const DrawContext& context, Colour tint) {
   // Rasterised at its size in the window before scale animations, so that they do not ask the
   // library for a new size every frame.
   float scale = context.viewport.scale;
-  SpriteRaster raster = sprites->raster(sprite, pixels(area.width, scale), pixels(area.height, scale), RasterForm::Texture);
+  const int width = pixels(area.width, scale), height = pixels(area.height, scale);
+  SpriteRaster raster = sprites->raster(sprite, width, height, RasterForm::Texture);
+  // A turned or scaled image is blitted from its pixels; the texture stays its mark in the draw
+  // list (and what it is drawn from at rest).
+  if (blitsRaster(context)) raster.pixels = sprites->raster(sprite, width, height, RasterForm::Pixels).pixels;
   Vec2 corners[4] = {context.toWindowPoint(area.min()), context.toWindowPoint({area.x + area.width, area.y}),
                      context.toWindowPoint(area.max()), context.toWindowPoint({area.x, area.y + area.height})};
   drawRaster(context, raster.texture, raster.pixels, raster.opaque, corners, colour);
