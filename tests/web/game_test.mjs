@@ -1,0 +1,148 @@
+// The game's web build in chromium as a phone: it draws its home screen, plays by touch, keeps
+// its progress across reloads and against a second tab, starts offline, and the bot plays a
+// minute without an error.
+//   node tests/web/game_test.mjs FOLDER   (the game's web app folder, build/web)
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { canvasPoint, colourCount, launch, phone, serve, shownMessage, sleep, storedPrefs, waitForStart,
+  watchFaults } from "./browser.mjs";
+
+const folder = process.argv[2];
+if (!folder) throw new Error("usage: node tests/web/game_test.mjs FOLDER");
+
+// The home screen's Play button, in the game's canvas units (it sits 300 above the bottom).
+const play = { x: 540, y: 1580 };
+// A point of the play field below the target, where a tap throws a knife.
+const field = { x: 540, y: 1500 };
+
+let browser;
+let server;
+before(async () => {
+  browser = await launch();
+  server = await serve(folder);
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+async function freshPage(context) {
+  const page = await (context || (await browser.createBrowserContext())).newPage();
+  await page.setViewport(phone);
+  return page;
+}
+
+async function tapCanvas(page, point) {
+  const at = await canvasPoint(page, point.x, point.y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Taps Play, then throws knives until the stored best score rises above `floor`.
+async function playUntilScored(page, floor) {
+  await tapCanvas(page, play);
+  await sleep(1500);
+  for (let throws = 0; throws < 40; ++throws) {
+    await tapCanvas(page, field);
+    await sleep(350);
+    const score = (await storedPrefs(page)).Score ?? 0;
+    if (score > floor) return score;
+  }
+  throw new Error(`40 taps on the play field stored no best score above ${floor}`);
+}
+
+describe("the game in the browser", () => {
+  test("draws its home screen, and again after a change of viewport", async () => {
+    const page = await freshPage();
+    const faults = watchFaults(page);
+    await page.goto(server.address);
+    await waitForStart(page);
+    await sleep(1500);
+    assert.ok(await colourCount(browser, page) > 100, "the home screen is (nearly) one colour");
+    await page.setViewport({ ...phone, width: 430, height: 932 });
+    await page.waitForFunction(() => document.getElementById("canvas").width === 1290, { timeout: 5000 });
+    await sleep(500);
+    assert.ok(await colourCount(browser, page) > 100, "after the resize the picture is (nearly) one colour");
+    assert.deepEqual(faults, []);
+    await page.close();
+  });
+
+  test("plays by touch, and the progress survives a reload and a second tab", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await freshPage(context);
+    const faults = watchFaults(page);
+    await page.goto(server.address);
+    await waitForStart(page);
+    await sleep(1500);
+    const score = await playUntilScored(page, 0);
+    const before = await storedPrefs(page);
+
+    await page.reload();
+    await waitForStart(page);
+    await sleep(1000);
+    assert.deepEqual(await storedPrefs(page), before, "a reload changed the stored progress");
+
+    const second = await freshPage(context);
+    await second.goto(server.address);
+    await second.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 10000 });
+    assert.match(await shownMessage(second), /already open in another tab/);
+    await sleep(1000);
+    assert.deepEqual(await storedPrefs(page), before, "the second tab changed the stored progress");
+
+    // The first copy goes on keeping its progress, and the second starts with it once alone.
+    const better = await playUntilScored(page, score);
+    const after = await storedPrefs(page);
+    assert.equal(after.Score, better);
+    await page.close();
+    await waitForStart(second);
+    await sleep(1000);
+    assert.deepEqual(await storedPrefs(second), after);
+    assert.deepEqual(faults, []);
+    await context.close();
+  });
+
+  test("starts again with the network cut, from the service worker's cache", async () => {
+    const own = await serve(folder);
+    try {
+      const page = await freshPage();
+      await page.goto(own.address);
+      await waitForStart(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await own.stop();
+      const faults = watchFaults(page);
+      await page.reload();
+      await waitForStart(page);
+      await sleep(1500);
+      assert.ok(await colourCount(browser, page) > 100, "the offline start drew nothing");
+      assert.deepEqual(faults, []);
+      await page.close();
+    } finally {
+      await own.stop();
+    }
+  });
+
+  test("has a manifest the browser finds installable", async () => {
+    // Installing is offered in an ordinary profile only: not in the private contexts of the others.
+    const page = await browser.newPage();
+    await page.setViewport(phone);
+    await page.goto(server.address);
+    await waitForStart(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+    await page.close();
+  });
+
+  test("lets the bot play for a minute with no console error and no page error", async () => {
+    const page = await freshPage();
+    const faults = watchFaults(page);
+    const stages = [];
+    page.on("console", (line) => { if (/^stage \d+: /.test(line.text())) stages.push(line.text()); });
+    await page.goto(server.address + "?autoplay=1");
+    await waitForStart(page);
+    await sleep(60000);
+    assert.equal(await shownMessage(page), "");
+    assert.deepEqual(faults, []);
+    assert.ok(stages.length > 0, "the bot finished no stage in a minute");
+    await page.close();
+  });
+});
