@@ -6,10 +6,12 @@ const version = "@VERSION@";
 const files = @FILES@;
 const cacheName = "tarvelo-" + version;
 
+// The page has just downloaded these files: revalidating them with the server ("no-cache")
+// costs a "not modified" each, not a second download.
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(cacheName)
-      .then((cache) => cache.addAll(files.map((name) => new Request(name, { cache: "reload" }))))
+      .then((cache) => cache.addAll(files.map((name) => new Request(name, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()));
 });
 

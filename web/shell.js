@@ -163,6 +163,15 @@
     await start();
   }
 
+  // Registered once the game runs, so that its caching neither competes with the first download
+  // nor fetches the files again.
+  function registerServiceWorker() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register("service-worker.js").catch((failure) => {
+      console.warn("the game will not start offline: " + failure.message);
+    });
+  }
+
   async function startGame() {
     let files;
     try {
@@ -181,7 +190,7 @@
       printErr: logLine,
       setStatus: () => {},
       onAbort: (what) => showMessage(text.stopped, String(what)),
-      postRun: [() => requestAnimationFrame(() => { loading.hidden = true; })],
+      postRun: [() => requestAnimationFrame(() => { loading.hidden = true; }), registerServiceWorker],
     };
     const script = document.createElement("script");
     script.src = build.module + ".js";
@@ -201,11 +210,6 @@
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     showMessage(text.noWasm);
     return;
-  }
-  if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("service-worker.js").catch((failure) => {
-      console.warn("the game will not start offline: " + failure.message);
-    });
   }
   loading.setAttribute("aria-label", text.loading);
   fitCanvas();

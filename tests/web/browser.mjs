@@ -23,9 +23,11 @@ export async function launch() {
   return browser;
 }
 
-// Serves `folder` on 127.0.0.1 with scripts/web/serve on `port` (0: any free one).
-export async function serve(folder, port = 0) {
-  const child = spawn(path.join(root, "scripts/web/serve"), [folder, String(port)], { stdio: ["ignore", "pipe", "inherit"] });
+// Serves `folder` on 127.0.0.1 with scripts/web/serve on any free port; with `log`, the server
+// notes each answer there.
+export async function serve(folder, log) {
+  const env = log ? { ...process.env, TARVELO_SERVE_LOG: log } : process.env;
+  const child = spawn(path.join(root, "scripts/web/serve"), [folder], { stdio: ["ignore", "pipe", "inherit"], env });
   const address = await new Promise((resolve, reject) => {
     let seen = "";
     child.stdout.on("data", (chunk) => {
@@ -37,7 +39,6 @@ export async function serve(folder, port = 0) {
   });
   return {
     address,
-    port: Number(new URL(address).port),
     stop: () => new Promise((resolve) => {
       if (child.exitCode !== null || child.signalCode !== null) return resolve();
       child.once("exit", resolve);
