@@ -1,6 +1,7 @@
 // The page around the game: sizes the canvas, downloads the game's files with a loading bar,
-// keeps one running copy per browser, offers full screen on the home screen, and registers the
-// service worker that lets the game start offline.
+// offers full screen on the home screen, and registers the service worker that lets the game
+// start offline. (The address's options, the data folder and its one-tab claim, the audio
+// unlock and the back gesture belong to the engine's own page script.)
 "use strict";
 
 (function () {
@@ -77,33 +78,11 @@
     return new Map(await Promise.all(files.map(fetchOne)));
   }
 
-  // The game's options from the address: ?autoplay=1&stages=3&verbose=1.
-  function argumentsFromAddress() {
-    const flags = ["autoplay", "verbose"];
-    const valued = ["stages", "frames"];
-    const result = [];
-    for (const [name, value] of new URLSearchParams(location.search)) {
-      if (flags.includes(name) && value !== "0") result.push("--" + name);
-      if (valued.includes(name) && /^[0-9]+$/.test(value)) result.push("--" + name, value);
-    }
-    return result;
-  }
-
   // The game writes its log lines to stderr as "Debug: ", "Warning: " or "Error: " lines.
   function logLine(line) {
     if (line.startsWith("Error: ")) console.error(line);
     else if (line.startsWith("Debug: ")) console.debug(line);
     else console.warn(line);
-  }
-
-  // Browsers start sound only after a gesture, and chromium counts the end of a touch, not
-  // its start: resume the audio the game opened on either.
-  function unlockAudioOnGesture() {
-    const resume = () => {
-      const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
-      if (context && context.state === "suspended") context.resume();
-    };
-    for (const kind of ["touchend", "mouseup", "keydown"]) document.addEventListener(kind, resume, true);
   }
 
   // The full-screen button shows while the game reports its home screen and the page is not
@@ -127,42 +106,6 @@
     document.addEventListener("fullscreenchange", () => { fitCanvas(); updateFullscreenButton(); });
   }
 
-  // One running copy per browser: a second tab would load the same saved file and write over
-  // the first one's progress. It waits, telling why, and starts once the other copy is closed.
-  async function holdTheGame(start) {
-    const name = build.module + "-game";
-    if (navigator.locks) {
-      let waiting = false;
-      await navigator.locks.request(name, { ifAvailable: true }, async (lock) => {
-        if (!lock) { waiting = true; return; }
-        await start();
-        return new Promise(() => {});  // held for the life of the page
-      });
-      if (!waiting) return;
-      showMessage(text.openElsewhere);
-      navigator.locks.request(name, async () => {
-        message.hidden = true;
-        loading.hidden = false;
-        await start();
-        return new Promise(() => {});
-      });
-      return;
-    }
-    // Without Web Locks (plain http on a local network): ask the other tabs, and start when
-    // none answers.
-    const channel = new BroadcastChannel(name);
-    let running = false;
-    channel.onmessage = (event) => {
-      if (event.data === "anyone?" && running) channel.postMessage("here");
-      if (event.data === "here" && !running) showMessage(text.openElsewhere);
-    };
-    channel.postMessage("anyone?");
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    if (!message.hidden) return;
-    running = true;
-    await start();
-  }
-
   // Registered once the game runs, so that its caching neither competes with the first download
   // nor fetches the files again.
   function registerServiceWorker() {
@@ -182,7 +125,6 @@
     }
     window.Module = {
       canvas,
-      arguments: argumentsFromAddress(),
       wasmBinary: files.get(build.module + ".wasm"),
       getPreloadedPackage: (name) => files.get(name) || null,
       locateFile: (name) => name,
@@ -190,6 +132,15 @@
       printErr: logLine,
       setStatus: () => {},
       onAbort: (what) => showMessage(text.stopped, String(what)),
+      // The engine's platform layer shows what the player must read when the game cannot run,
+      // and the closing screen once the game has quit.
+      showMessage: (caption) => showMessage(caption),
+      showClosed: () => {
+        canvas.hidden = true;
+        loading.hidden = false;
+        loading.classList.add("closed");
+        fullscreenButton.hidden = true;
+      },
       postRun: [() => requestAnimationFrame(() => { loading.hidden = true; }), registerServiceWorker],
     };
     const script = document.createElement("script");
@@ -216,6 +167,5 @@
   window.addEventListener("resize", fitCanvas);
   watchPixelRatio();
   setUpFullscreen();
-  unlockAudioOnGesture();
-  holdTheGame(startGame);
+  startGame();
 })();

@@ -91,10 +91,15 @@ export async function colourCount(browser, page) {
   }
 }
 
-// The game's stored preferences: every SQLite file the page keeps in IndexedDB (where the
-// in-browser file system syncs to), read with Python's sqlite3 module.
+// The game's stored preferences: the SQLite file the page keeps in IndexedDB (where the
+// in-browser file system syncs to) with its journal files beside it, read with Python's sqlite3.
 export async function storedPrefs(page) {
   const files = await page.evaluate(async () => {
+    const asBase64 = (bytes) => {
+      let binary = "";
+      for (let i = 0; i < bytes.length; i += 8192) binary += String.fromCharCode(...bytes.subarray(i, i + 8192));
+      return btoa(binary);
+    };
     const found = [];
     for (const { name } of await indexedDB.databases()) {
       const database = await new Promise((resolve, reject) => {
@@ -103,33 +108,33 @@ export async function storedPrefs(page) {
         opening.onerror = () => reject(opening.error);
       });
       for (const storeName of database.objectStoreNames) {
-        const entries = await new Promise((resolve, reject) => {
-          const reading = database.transaction(storeName).objectStore(storeName).getAll();
-          reading.onsuccess = () => resolve(reading.result);
-          reading.onerror = () => reject(reading.error);
+        await new Promise((resolve, reject) => {
+          const walking = database.transaction(storeName).objectStore(storeName).openCursor();
+          walking.onerror = () => reject(walking.error);
+          walking.onsuccess = () => {
+            const cursor = walking.result;
+            if (!cursor) return resolve();
+            const contents = cursor.value && cursor.value.contents;
+            if (contents && typeof cursor.key === "string")
+              found.push({ path: cursor.key, data: asBase64(new Uint8Array(contents.buffer || contents, contents.byteOffset || 0, contents.length)) });
+            cursor.continue();
+          };
         });
-        for (const entry of entries) {
-          const contents = entry && entry.contents;
-          if (!contents || contents.length < 16) continue;
-          const bytes = new Uint8Array(contents.buffer || contents, contents.byteOffset || 0, contents.length);
-          if (String.fromCharCode(...bytes.subarray(0, 15)) !== "SQLite format 3") continue;
-          let binary = "";
-          for (let i = 0; i < bytes.length; i += 8192) binary += String.fromCharCode(...bytes.subarray(i, i + 8192));
-          found.push(btoa(binary));
-        }
       }
       database.close();
     }
     return found;
   });
-  if (files.length !== 1) throw new Error(`the page keeps ${files.length} SQLite files in IndexedDB, not one`);
+  const databases = files.filter((file) => Buffer.from(file.data, "base64").subarray(0, 15).toString("latin1") === "SQLite format 3");
+  if (databases.length !== 1) throw new Error(`the page keeps ${databases.length} SQLite files in IndexedDB, not one`);
   const folder = mkdtempSync(path.join(tmpdir(), "tarvelo-web-prefs."));
   try {
-    const file = path.join(folder, "prefs.db");
-    writeFileSync(file, Buffer.from(files[0], "base64"));
+    const main = databases[0].path;
+    for (const file of files.filter((file) => file.path === main || file.path.startsWith(main + "-")))
+      writeFileSync(path.join(folder, "prefs.db" + file.path.slice(main.length)), Buffer.from(file.data, "base64"));
     const read = "import json, sqlite3, sys; c = sqlite3.connect(sys.argv[1]); " +
       "print(json.dumps(dict(c.execute('SELECT key, value FROM prefs').fetchall())))";
-    return JSON.parse(execFileSync("python3", ["-c", read, file], { encoding: "utf8" }));
+    return JSON.parse(execFileSync("python3", ["-c", read, path.join(folder, "prefs.db")], { encoding: "utf8" }));
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

@@ -1,6 +1,5 @@
 // The page around a module, checked on the floor program (a bare SDL program) in chromium as a
-// phone: the canvas, the loading, the message without WebAssembly, the one-copy rule, the
-// full-screen button, the service worker and the manifest.
+// phone: the canvas, the loading, the message without WebAssembly, the full-screen button, the service worker and the manifest.
 //   node tests/web/page_test.mjs FOLDER   (a web app folder built by tests/web/floor/build)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -104,22 +103,6 @@ describe("the page", { timeout: 60000 }, () => {
     await page.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 10000 });
     assert.match(await shownMessage(page), /^The game could not be downloaded \(.+\)\. Check the connection/);
     await page.close();
-  });
-
-  test("runs one copy per browser: a second tab waits, says why, and starts when the first closes", async () => {
-    const context = await browser.createBrowserContext();
-    const first = await freshPage(context);
-    await first.goto(server.address);
-    await waitForStart(first);
-    const second = await freshPage(context);
-    await second.goto(server.address);
-    await second.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 10000 });
-    assert.match(await shownMessage(second), /already open in another tab/);
-    assert.equal(await second.evaluate(() => Boolean(window.Module)), false, "the second tab started the game");
-    await first.close();
-    await second.waitForFunction(() => document.getElementById("message").hidden, { timeout: 10000 });
-    await waitForStart(second);
-    await context.close();
   });
 
   test("offers full screen while the game reports its home screen", async () => {
