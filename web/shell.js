@@ -141,6 +141,12 @@
         loading.classList.add("closed");
         fullscreenButton.hidden = true;
       },
+      // The game calls Module.offerFullscreen(true) while its home screen is up, false when it
+      // leaves.
+      offerFullscreen: (shown) => {
+        homeShown = Boolean(shown);
+        updateFullscreenButton();
+      },
       postRun: [() => requestAnimationFrame(() => { loading.hidden = true; }), registerServiceWorker],
     };
     const script = document.createElement("script");
@@ -148,15 +154,6 @@
     script.onerror = () => showMessage(text.loadFailed, script.src);
     document.body.appendChild(script);
   }
-
-  // What the game calls (from EM_ASM): tarveloShell.homeScreen(true) while its home screen is up,
-  // tarveloShell.homeScreen(false) when it leaves.
-  window.tarveloShell = {
-    homeScreen(shown) {
-      homeShown = Boolean(shown);
-      updateFullscreenButton();
-    },
-  };
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     showMessage(text.noWasm);

@@ -116,7 +116,7 @@ describe("the page", { timeout: 60000 }, () => {
     assert.equal(await page.$eval("#fullscreen", (button) => button.hidden), true);
     await page.evaluate(() => document.exitFullscreen());
     await page.waitForFunction(() => !document.getElementById("fullscreen").hidden, { timeout: 5000 });
-    await page.evaluate(() => tarveloShell.homeScreen(false));
+    await page.evaluate(() => Module.offerFullscreen(false));
     assert.equal(await page.$eval("#fullscreen", (button) => button.hidden), true);
     await page.close();
   });

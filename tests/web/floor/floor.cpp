@@ -68,7 +68,7 @@ int main() {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(floor.renderer, &info);
   std::printf("floor: SDL's %s renderer\n", info.name);
-  EM_ASM(if (window.tarveloShell) tarveloShell.homeScreen(true));
+  EM_ASM(if (Module.offerFullscreen) Module.offerFullscreen(true));
   emscripten_set_main_loop_arg(frame, &floor, 0, 1);
   return 0;
 }
