@@ -147,4 +147,45 @@ export async function canvasPoint(page, x, y) {
   return { x: (width - 1080 * scale) / 2 + x * scale, y: (height - 1920 * scale) / 2 + y * scale };
 }
 
+// Loads the web app in `folder` from a server of its own, stops that server once the service
+// worker is ready, and reloads: returns the colours the offline start drew and the faults it met.
+export async function startOffline(browser, folder, settle) {
+  const own = await serve(folder);
+  try {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.setViewport(phone);
+    await page.goto(own.address);
+    await waitForStart(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await own.stop();
+    const faults = watchFaults(page);
+    await page.goto(own.address + "?verbose=1");
+    await waitForStart(page);
+    await sleep(settle);
+    const colours = await colourCount(browser, page);
+    await page.browserContext().close();
+    return { colours, faults };
+  } finally {
+    await own.stop();
+  }
+}
+
+// The browser's own verdict on installing the page at `address`, and the manifest it read.
+// Installing is offered in an ordinary profile only, so the page opens outside private contexts.
+export async function installability(browser, address) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport(phone);
+    await page.goto(address);
+    await waitForStart(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    const { url, errors, data } = await session.send("Page.getAppManifest");
+    return { installabilityErrors, url, errors, manifest: JSON.parse(data) };
+  } finally {
+    await page.close();
+  }
+}
+
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));

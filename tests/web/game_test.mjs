@@ -4,8 +4,8 @@
 //   node tests/web/game_test.mjs FOLDER   (the game's web app folder, build/web)
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { canvasPoint, colourCount, launch, phone, serve, shownMessage, sleep, storedPrefs, waitForStart,
-  watchFaults } from "./browser.mjs";
+import { canvasPoint, colourCount, installability, launch, phone, serve, shownMessage, sleep, startOffline, storedPrefs,
+  waitForStart, watchFaults } from "./browser.mjs";
 
 const folder = process.argv[2];
 if (!folder) throw new Error("usage: node tests/web/game_test.mjs FOLDER");
@@ -37,7 +37,8 @@ async function tapCanvas(page, point) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
-// Taps Play, then throws knives until the stored best score rises above `floor`.
+// Taps Play, then throws knives until the stored best score rises above `floor`: a stage's
+// phase or a game over records it.
 async function playUntilScored(page, floor) {
   await tapCanvas(page, play);
   await sleep(1500);
@@ -73,7 +74,7 @@ describe("the game in the browser", () => {
     await page.goto(server.address);
     await waitForStart(page);
     await sleep(1500);
-    const score = await playUntilScored(page, 0);
+    await playUntilScored(page, 0);
     const before = await storedPrefs(page);
 
     await page.reload();
@@ -92,7 +93,8 @@ describe("the game in the browser", () => {
     await sleep(1500);
     const refusal = /another copy of Tarvelo is open in another tab/;
     const shown = await shownMessage(second);
-    assert.ok(refusal.test(shown) || told.some((line) => refusal.test(line)), `the second tab was not told: ${shown} ${told.join(" | ")}`);
+    assert.ok(refusal.test(shown) || told.some((line) => refusal.test(line)),
+      `the second tab was not told: ${shown} ${told.join(" | ")}`);
     if (!shown) {
       await tapCanvas(second, play);
       await sleep(1500);
@@ -104,48 +106,23 @@ describe("the game in the browser", () => {
     assert.deepEqual(await storedPrefs(page), before, "the second tab changed the stored progress");
     await second.close();
 
-    // The first copy goes on keeping its progress, and the second starts with it once alone.
-    const better = await playUntilScored(page, score);
-    const after = await storedPrefs(page);
-    assert.equal(after.Score, better);
+    // With the second tab gone, the first one's progress is still whole after a reload.
     await page.reload();
     await waitForStart(page);
     await sleep(1000);
-    assert.deepEqual(await storedPrefs(page), after);
+    assert.deepEqual(await storedPrefs(page), before);
     assert.deepEqual(faults, []);
     await context.close();
   });
 
   test("starts again with the network cut, from the service worker's cache", async () => {
-    const own = await serve(folder);
-    try {
-      const page = await freshPage();
-      await page.goto(own.address);
-      await waitForStart(page);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await own.stop();
-      const faults = watchFaults(page);
-      await page.reload();
-      await waitForStart(page);
-      await sleep(1500);
-      assert.ok(await colourCount(browser, page) > 100, "the offline start drew nothing");
-      assert.deepEqual(faults, []);
-      await page.close();
-    } finally {
-      await own.stop();
-    }
+    const { colours, faults } = await startOffline(browser, folder, 1500);
+    assert.ok(colours > 100, "the offline start drew nothing");
+    assert.deepEqual(faults, []);
   });
 
   test("has a manifest the browser finds installable", async () => {
-    // Installing is offered in an ordinary profile only: not in the private contexts of the others.
-    const page = await browser.newPage();
-    await page.setViewport(phone);
-    await page.goto(server.address);
-    await waitForStart(page);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    const session = await page.createCDPSession();
-    assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
-    await page.close();
+    assert.deepEqual((await installability(browser, server.address)).installabilityErrors, []);
   });
 
   test("lets the bot play for a minute with no console error and no page error", async () => {

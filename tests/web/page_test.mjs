@@ -1,5 +1,6 @@
 // The page around a module, checked on the floor program (a bare SDL program) in chromium as a
-// phone: the canvas, the loading, the message without WebAssembly, the full-screen button, the service worker and the manifest.
+// phone: the canvas, the loading, the message without WebAssembly, the full-screen button,
+// the service worker and the manifest.
 //   node tests/web/page_test.mjs FOLDER   (a web app folder built by tests/web/floor/build)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -8,7 +9,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
-import { colourCount, launch, phone, serve, shownMessage, sleep, waitForStart, watchFaults } from "./browser.mjs";
+import { colourCount, installability, launch, phone, serve, shownMessage, sleep, startOffline, waitForStart, watchFaults }
+  from "./browser.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const folder = process.argv[2];
@@ -122,23 +124,9 @@ describe("the page", { timeout: 60000 }, () => {
   });
 
   test("starts again with the network cut, from the service worker's cache", async () => {
-    const own = await serve(folder);
-    try {
-      const page = await freshPage();
-      await page.goto(own.address);
-      await waitForStart(page);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await own.stop();
-      const faults = watchFaults(page);
-      await page.goto(own.address + "?verbose=1");
-      await waitForStart(page);
-      await sleep(300);
-      assert.ok(await colourCount(browser, page) > 100, "the offline start drew nothing");
-      assert.deepEqual(faults, []);
-      await page.close();
-    } finally {
-      await own.stop();
-    }
+    const { colours, faults } = await startOffline(browser, folder, 300);
+    assert.ok(colours > 100, "the offline start drew nothing");
+    assert.deepEqual(faults, []);
   });
 
   test("caches every file of its build, and a new build replaces the old cache", async () => {
@@ -176,22 +164,12 @@ describe("the page", { timeout: 60000 }, () => {
   });
 
   test("has a manifest the browser finds installable", async () => {
-    // Installing is offered in an ordinary profile only: not in the private contexts of the others.
-    const page = await browser.newPage();
-    await page.setViewport(phone);
-    await page.goto(server.address);
-    await waitForStart(page);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    const session = await page.createCDPSession();
-    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    const { installabilityErrors, url, errors, manifest } = await installability(browser, server.address);
     assert.deepEqual(installabilityErrors, []);
-    const { url, errors, data } = await session.send("Page.getAppManifest");
     assert.ok(url.endsWith("/manifest.webmanifest"));
     assert.deepEqual(errors, []);
-    const manifest = JSON.parse(data);
     assert.equal(manifest.display, "fullscreen");
     assert.equal(manifest.orientation, "portrait");
     assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ["192x192", "512x512"]);
-    await page.close();
   });
 });
