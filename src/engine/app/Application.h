@@ -8,6 +8,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Window.h"
 #include "engine/core/Scene.h"
+#include "engine/input/FirstFinger.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Platform.h"
 
@@ -86,6 +87,8 @@ class Application {
   static Application* current();
 
  private:
+  // Ends the run's services in order: the scene first, the preference store last.
+  void close();
   void resetRunState();
   bool findAssetsFolder(StartFailure& failure);
   bool openPreferences(StartFailure& failure);
@@ -103,6 +106,7 @@ class Application {
   double physicsClock_ = 0.0;
   bool quitRequested_ = false;
   bool focused_ = true;
+  FirstFinger firstFinger_;  // the one finger of a touch screen that presses
   // Not drawn after a scene load: the frame that loads it, then the one that starts it.
   static constexpr int kFramesBeforeDrawing = 2;
   int loadSeen_ = 0;        // the scene load the frames below count from
