@@ -42,20 +42,14 @@ Application::Application(Options options, Game game)
 }
 
 Application::~Application() {
-  close();
-  Platform::setHost(previousHost_);
-  currentApplication = previous_;
-}
-
-void Application::close() {
   scene_.reset();
   http_.reset();
   Prefs::uninstall();
   physics_.reset();
   renderer_.reset();
   window_.reset();
-  audio_.reset();
-  store_.reset();
+  Platform::setHost(previousHost_);
+  currentApplication = previous_;
 }
 
 Application* Application::current() { return currentApplication; }

@@ -87,8 +87,6 @@ class Application {
   static Application* current();
 
  private:
-  // Ends the run's services in order: the scene first, the preference store last.
-  void close();
   void resetRunState();
   bool findAssetsFolder(StartFailure& failure);
   bool openPreferences(StartFailure& failure);

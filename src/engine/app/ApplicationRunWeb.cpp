@@ -39,8 +39,10 @@ int Application::run() {
     running.last = now;
     app.frame(static_cast<float>(seconds));
     if (!app.quitRequested()) return;
+    // A page cannot close its tab: the game stops, silent, over its last frame. Every change is
+    // committed already; the data folder is copied out once more.
     emscripten_cancel_main_loop();
-    app.close();
+    app.setFocus(false);
     web::syncDataFolder();
     web::showClosed();
   };

@@ -60,8 +60,12 @@ function engineShowMessage(text) {
 // What the page shows once the program has ended (a page cannot close its own tab).
 function engineShowClosed() {
   if (Module['showClosed']) return Module['showClosed']();
-  if (Module['canvas']) Module['canvas'].style.display = 'none';
-  document.body.style.background = '#000';
+  // The last frame stays, dimmed and deaf to taps.
+  var canvas = Module['canvas'];
+  if (canvas) {
+    canvas.style.filter = 'brightness(0.3)';
+    canvas.style.pointerEvents = 'none';
+  }
 }
 
 Module['arguments'] = (Module['arguments'] || []).concat(engineArgumentsOf(location.search));
@@ -107,7 +111,7 @@ window.addEventListener('pagehide', engineSyncData);
 // Browsers start sound only in a gesture, and Chrome counts the end of a touch as one, not its start.
 function engineResumeAudio() {
   var context = Module['SDL2'] && Module['SDL2'].audioContext;
-  if (context && context.state !== 'running') context.resume();
+  if (context && context.state === 'suspended') context.resume().catch(function () {});
 }
 ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
   window.addEventListener(type, engineResumeAudio, true);
