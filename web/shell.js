@@ -132,15 +132,8 @@
       printErr: logLine,
       setStatus: () => {},
       onAbort: (what) => showMessage(text.stopped, String(what)),
-      // The engine's platform layer shows what the player must read when the game cannot run,
-      // and the closing screen once the game has quit.
+      // The engine's platform layer shows here what the player must read when the game cannot run.
       showMessage: (caption) => showMessage(caption),
-      showClosed: () => {
-        canvas.hidden = true;
-        loading.hidden = false;
-        loading.classList.add("closed");
-        fullscreenButton.hidden = true;
-      },
       // The game calls Module.offerFullscreen(true) while its home screen is up, false when it
       // leaves.
       offerFullscreen: (shown) => {

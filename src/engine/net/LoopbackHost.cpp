@@ -1,10 +1,11 @@
 #include "engine/net/LoopbackHost.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
+
+#include "engine/net/UrlParts.h"
 
 namespace engine {
 namespace {
@@ -19,15 +20,8 @@ bool isLoopback(std::string host) {
 }  // namespace
 
 bool namesThisMachine(const std::string& url) {
-  // libcurl's own parser, so the host checked is the host it would connect to.
-  CURLU* parsed = curl_url();
-  if (!parsed) return false;
-  char* host = nullptr;
-  const bool local = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-                     curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && isLoopback(host);
-  curl_free(host);
-  curl_url_cleanup(parsed);
-  return local;
+  const UrlParts parts = parseUrl(url);
+  return parts.error.empty() && parts.host && isLoopback(*parts.host);
 }
 
 }  // namespace engine
