@@ -27,7 +27,9 @@ export async function launch() {
 // notes each answer there.
 export async function serve(folder, log) {
   const env = log ? { ...process.env, TARVELO_SERVE_LOG: log } : process.env;
-  const child = spawn(path.join(root, "scripts/web/serve"), [folder], { stdio: ["ignore", "pipe", "inherit"], env });
+  const child = spawn(path.join(root, "scripts/web/serve"), [folder], { stdio: ["ignore", "pipe", "pipe"], env });
+  let said = "";
+  child.stderr.on("data", (chunk) => { said += chunk; });
   const address = await new Promise((resolve, reject) => {
     let seen = "";
     child.stdout.on("data", (chunk) => {
@@ -35,7 +37,7 @@ export async function serve(folder, log) {
       const found = /^serving (\S+)/m.exec(seen);
       if (found) resolve(found[1]);
     });
-    child.on("exit", (code) => reject(new Error(`the server of ${folder} ended with ${code}: ${seen}`)));
+    child.on("exit", (code) => reject(new Error(`the server of ${folder} ended with ${code}: ${seen}${said}`)));
   });
   return {
     address,
