@@ -130,7 +130,6 @@
       locateFile: (name) => name,
       print: (line) => console.log(line),
       printErr: logLine,
-      setStatus: () => {},
       onAbort: (what) => showMessage(text.stopped, String(what)),
       // The engine's platform layer shows here what the player must read when the game cannot run.
       showMessage: (caption) => showMessage(caption),
