@@ -39,7 +39,11 @@ endforeach()
 add_custom_target(web_fonts DEPENDS ${WEB_FONTS})
 add_dependencies(tarvelo web_fonts)
 
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${TARVELO_WEB_PAGE}/index.html COPYONLY)
+# The page's own files (index.html and whatever the page shell adds beside it) go as they are.
+file(GLOB_RECURSE WEB_SHELL_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web ${CMAKE_SOURCE_DIR}/web/*)
+foreach(file ${WEB_SHELL_FILES})
+  configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${TARVELO_WEB_PAGE}/${file} COPYONLY)
+endforeach()
 
 # SDL_mixer's audio needs these two of emscripten's library functions; their names start with a
 # "$" that no quoting carries through CMake, Ninja and the shell alike, so they go in a file.
