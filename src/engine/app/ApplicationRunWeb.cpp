@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
+#include <cstdio>
+
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/web/Page.h"
