@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
+#include <cstdio>
+
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/web/Page.h"
@@ -14,6 +16,7 @@ namespace {
 struct WebLoop {
   Application* application;
   Uint64 last = 0;
+  bool storageFailed = false;
 };
 
 }  // namespace
@@ -27,7 +30,6 @@ int Application::run() {
     return failure.exitStatus;
   }
   store_->setAfterCommit(web::syncDataFolder);
-  if (const std::string fault = web::storageFault(); !fault.empty()) store_->reportNotKept(fault);
 
   static WebLoop loop{this, SDL_GetPerformanceCounter()};
   auto step = [](void* context) {
@@ -38,6 +40,11 @@ int Application::run() {
     const double seconds = static_cast<double>(now - running.last) / static_cast<double>(SDL_GetPerformanceFrequency());
     running.last = now;
     app.frame(static_cast<float>(seconds));
+    // IndexedDB refused the data folder as the page loaded, or a copy since.
+    if (!running.storageFailed && web::storageFails()) {
+      running.storageFailed = true;
+      app.store_->reportNotKept(web::storageFault());
+    }
     if (!app.quitRequested()) return;
     // A page cannot close its tab: the game stops, silent, over its last frame. Every change is
     // committed already; the data folder is copied out once more.

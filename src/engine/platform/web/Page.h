@@ -10,7 +10,8 @@ void showMessage(const std::string& text);
 void showClosed();
 // Copies the data folder out to IndexedDB (in the background).
 void syncDataFolder();
-// Why IndexedDB cannot keep the data folder; empty while it can.
+// Whether IndexedDB cannot keep the data folder (cheap, for every frame), and why.
+bool storageFails();
 std::string storageFault();
 // Whether another tab of the same site holds the data folder.
 bool openElsewhere();

@@ -37,7 +37,8 @@ function engineSyncData() {
   engineSync.running = true;
   FS.syncfs(false, function (error) {
     engineSync.running = false;
-    if (error) console.warn('the data folder could not be saved in IndexedDB: ' + error);
+    // A full quota, say: from now on the game says that progress is not being saved.
+    if (error) engineStorageFault = 'IndexedDB could not be written (' + error + ')';
     if (engineSync.again) {
       engineSync.again = false;
       engineSyncData();
