@@ -133,6 +133,13 @@
       onAbort: (what) => showMessage(text.stopped, String(what)),
       // The engine's platform layer shows here what the player must read when the game cannot run.
       showMessage: (caption) => showMessage(caption),
+      // After a confirmed quit: a page cannot close its tab, so it says the game has ended and
+      // gives the screen back to the browser.
+      showClosed: () => {
+        showMessage(text.closed);
+        canvas.hidden = true;
+        if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+      },
       // The game calls Module.offerFullscreen(true) while its home screen is up, false when it
       // leaves.
       offerFullscreen: (shown) => {

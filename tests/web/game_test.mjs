@@ -1,6 +1,6 @@
 // The game's web build in chromium as a phone: it draws its home screen, plays by touch, keeps
-// its progress across reloads and against a second tab, starts offline, and the bot plays a
-// minute without an error.
+// its progress across reloads and against a second tab, takes the back key and shows its closing
+// screen, starts offline, and the bot plays a minute without an error.
 //   node tests/web/game_test.mjs FOLDER   (the game's web app folder, build/web)
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
@@ -14,6 +14,8 @@ if (!folder) throw new Error("usage: node tests/web/game_test.mjs FOLDER");
 const play = { x: 540, y: 1580 };
 // A point of the play field below the target, where a tap throws a knife.
 const field = { x: 540, y: 1500 };
+// The quit confirmation's Yes (the right answer of the card in the middle of the screen).
+const quitYes = { x: 725, y: 1110 };
 
 let browser;
 let server;
@@ -113,6 +115,32 @@ describe("the game in the browser", () => {
     assert.deepEqual(await storedPrefs(page), before);
     assert.deepEqual(faults, []);
     await context.close();
+  });
+
+  test("takes Escape and the browser's back gesture as the back key; the quit's Yes shows the closing screen", async () => {
+    const page = await freshPage();
+    const faults = watchFaults(page);
+    const backKeys = {
+      Escape: () => page.keyboard.press("Escape"),
+      "the back gesture": () => page.evaluate(() => history.back()),
+    };
+    for (const [name, pressBack] of Object.entries(backKeys)) {
+      await page.goto(server.address);
+      await waitForStart(page);
+      await sleep(1500);
+      const address = page.url();
+      await pressBack();
+      await sleep(800);
+      assert.equal(page.url(), address, `${name} left the page`);
+      assert.equal(await shownMessage(page), "", `${name} closed the game without asking`);
+      await tapCanvas(page, quitYes);
+      await page.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 5000 })
+        .catch(() => { throw new Error(`after ${name} and a tap on the quit confirmation's Yes, no closing screen`); });
+      assert.equal(await shownMessage(page), "Tarvelo is closed. Reload the page to play again.");
+      assert.equal(await page.$eval("#canvas", (canvas) => getComputedStyle(canvas).display), "none");
+    }
+    assert.deepEqual(faults, []);
+    await page.close();
   });
 
   test("starts again with the network cut, from the service worker's cache", async () => {
