@@ -133,9 +133,14 @@ describe("the game in the browser", () => {
       await sleep(800);
       assert.equal(page.url(), address, `${name} left the page`);
       assert.equal(await shownMessage(page), "", `${name} closed the game without asking`);
-      await tapCanvas(page, quitYes);
-      await page.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 5000 })
-        .catch(() => { throw new Error(`after ${name} and a tap on the quit confirmation's Yes, no closing screen`); });
+      // A tap can come while the card still moves in: Yes is tapped until the game ends (a tap
+      // there without the card hits nothing).
+      let taps = 0;
+      for (; taps < 5 && !(await shownMessage(page)); ++taps) {
+        await tapCanvas(page, quitYes);
+        await sleep(600);
+      }
+      assert.notEqual(await shownMessage(page), "", `after ${name} and ${taps} taps on the quit confirmation's Yes, no closing screen`);
       assert.equal(await shownMessage(page), "Tarvelo is closed. Reload the page to play again.");
       assert.equal(await page.$eval("#canvas", (canvas) => getComputedStyle(canvas).display), "none");
     }
