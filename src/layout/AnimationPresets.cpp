@@ -97,12 +97,14 @@ std::map<std::string, StateNumbers>& presets() {
 
 bool onlyKnownFields(ContentFile& file, const nlohmann::json& object, const std::string& entry,
                      const auto& fields, const char* what) {
-  for (const auto& [key, value] : object.items())
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();  // named: some compilers let no lambda capture a structured binding
     if (std::find_if(fields.begin(), fields.end(), [&key](const char* field) { return key == field; }) ==
         fields.end()) {
       file.fail(entry + " \"" + key + "\"", std::string(what) + " has no such field");
       return false;
     }
+  }
   return true;
 }
 
@@ -290,11 +292,13 @@ void AnimationPresets::load(ContentFile& file) {
     file.fail("the file", "it must be an object from preset name to animation");
     return;
   }
-  for (const auto& [name, value] : file.root().items())
+  for (const auto& item : file.root().items()) {
+    const std::string& name = item.key();  // named: some compilers let no lambda capture a structured binding
     if (std::none_of(kPresets.begin(), kPresets.end(), [&name](const auto& known) { return name == known.first; })) {
       file.fail("preset \"" + name + "\"", "the layout uses no such preset");
       return;
     }
+  }
   std::map<std::string, StateNumbers> read;
   for (const auto& [name, stateName] : kPresets) {
     const nlohmann::json* preset = file.member(file.root(), "", name, Kind::object);

@@ -1,7 +1,7 @@
 // The app services without a screen of their own: the home menu's share control, and the
 // advertising hook object that lives for the whole run.
 #include "engine/core/Log.h"
-#include "engine/platform/android/AndroidBridge.h"
+#include "engine/platform/ShareSheet.h"
 #include "gameplay/Manager.h"
 #include "layout/Palette.h"
 #include "layout/Screens.h"
@@ -19,8 +19,9 @@ void buildShareButton(UIManager& controller) {
     Log::warning("share: the home menu is not built yet, so it has no share control");
     return;
   }
-  // On a desktop the share lands on the clipboard (and in a new mail): the player is told, in a
-  // notice between the two columns of round controls.
+  // Where the share lands on the clipboard (a desktop, where it also opens a new mail; a browser
+  // without a share sheet), the player is told, in a notice between the two columns of round
+  // controls.
   Ref<BriefNotice> copied(widgets::notice(*controller.MenuPanel, "Copied", "Copied to the clipboard", palette::kGreen,
                                           ui::kBottom, {680, 120}, {0, -500}));
   widgets::iconButton(*controller.MenuPanel, "Share", "Icon_Share", palette::kGreen, ui::kBottomRight, 130, {-60, -420})
@@ -29,7 +30,7 @@ void buildShareButton(UIManager& controller) {
     if (!manager) return;
     const bool starts = !manager->isProcessing;
     manager->ShareText();
-    if (starts && engine::android::usesDesktopStandIns() && copied) copied->show();
+    if (starts && engine::shareLandsOnClipboard() && copied) copied->show();
   };
 }
 

@@ -55,7 +55,10 @@ TEST(DecimalText, VersionStringsReadAsOneDecimalNumberOrNotAtAll) {
   for (const Case& c : {Case{"1.0", 1.0f}, Case{"1.1", 1.1f}, Case{"2", 2.0f}, Case{"10.25", 10.25f},
                         Case{"0.5", 0.5f}, Case{"1.0.0", std::nullopt}, Case{"", std::nullopt},
                         Case{"v1.0", std::nullopt}, Case{"1.0 beta", std::nullopt}, Case{" 1.0", std::nullopt},
-                        Case{"1e3", std::nullopt}})
+                        Case{"1e3", std::nullopt}, Case{"-1.5", -1.5f}, Case{".5", 0.5f},
+                        Case{"3.", 3.0f}, Case{"inf", std::nullopt}, Case{"nan", std::nullopt},
+                        Case{"+1", std::nullopt}, Case{"-", std::nullopt}, Case{".", std::nullopt},
+                        Case{"1..2", std::nullopt}})
     EXPECT_EQ(readDecimal(c.text), c.value) << c.text;
 }
 

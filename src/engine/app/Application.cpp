@@ -2,10 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <random>
 
 #include "engine/anim/Animator.h"
@@ -30,11 +27,7 @@ namespace engine {
 namespace {
 
 Application* currentApplication = nullptr;
-std::atomic<bool> stopSignalled{false};
 
-void onStopSignal(int) { stopSignalled = true; }
-
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 // A long stall (a dragged window, a debugger) must not make physics run for seconds at once.
 constexpr int kMaxPhysicsStepsPerFrame = 16;
 
@@ -215,8 +208,11 @@ void Application::pollWindowEvents() {
         if (std::optional<Key> key = keyOf(event.key.keysym.sym)) Input::queueKey(*key);
         if (event.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
         break;
-      case SDL_MOUSEBUTTONDOWN:
       case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+        if (!firstFinger_.presses(event)) break;
+        [[fallthrough]];
+      case SDL_MOUSEBUTTONDOWN:
         if (std::optional<Vec2> point = window_->canvasPress(event)) Input::queuePointerPress(*point);
         break;
       case SDL_WINDOWEVENT:
@@ -227,32 +223,6 @@ void Application::pollWindowEvents() {
         break;
     }
   }
-}
-
-int Application::run() {
-  StartFailure failure;
-  if (!start(failure)) {
-    const std::string prefix = game_.command.empty() ? "" : game_.command + ": ";
-    std::fprintf(stderr, "%s%s\n", prefix.c_str(), failure.message.c_str());
-    return failure.exitStatus;
-  }
-  std::signal(SIGINT, onStopSignal);
-  std::signal(SIGTERM, onStopSignal);
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (int frames = 0; !quitRequested_ && !stopSignalled; ++frames) {
-    if (options_.headless && options_.frames >= 0 && frames >= options_.frames) break;
-    float seconds = kHeadlessFrameSeconds;
-    if (!options_.headless) {
-      Uint64 now = SDL_GetPerformanceCounter();
-      seconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
-      last = now;
-    }
-    frame(seconds);
-  }
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
-  if (options_.screenshot && !renderer_->saveScreenshot(*scene_, *options_.screenshot)) return 1;
-  return 0;
 }
 
 }  // namespace engine

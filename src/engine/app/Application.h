@@ -8,6 +8,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Window.h"
 #include "engine/core/Scene.h"
+#include "engine/input/FirstFinger.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Platform.h"
 
@@ -106,6 +107,7 @@ class Application {
   double physicsClock_ = 0.0;
   bool quitRequested_ = false;
   bool focused_ = true;
+  FirstFinger firstFinger_;  // the one finger of a touch screen that presses
   // Not drawn after a scene load: the frame that loads it, then the one that starts it.
   static constexpr int kFramesBeforeDrawing = 2;
   int loadSeen_ = 0;        // the scene load the frames below count from

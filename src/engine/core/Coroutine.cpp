@@ -4,21 +4,21 @@
 
 namespace engine {
 
-std::suspend_always Coroutine::promise_type::await_transform(WaitForSeconds wait) {
+coro::suspend_always Coroutine::promise_type::await_transform(WaitForSeconds wait) {
   notBeforeFrame = Time::frameCount() + 1;
   resumeAt = Time::time() + wait.seconds;
   condition = nullptr;
   return {};
 }
 
-std::suspend_always Coroutine::promise_type::await_transform(WaitUntil wait) {
+coro::suspend_always Coroutine::promise_type::await_transform(WaitUntil wait) {
   notBeforeFrame = Time::frameCount() + 1;
   resumeAt = 0.0;
   condition = std::move(wait.condition);
   return {};
 }
 
-std::suspend_always Coroutine::promise_type::await_transform(NextFrame) {
+coro::suspend_always Coroutine::promise_type::await_transform(NextFrame) {
   notBeforeFrame = Time::frameCount() + 1;
   resumeAt = 0.0;
   condition = nullptr;

@@ -2,10 +2,11 @@
 // Timed sequences as C++20 coroutines: a component's member function returning Coroutine may
 // co_await WaitForSeconds (scaled game time), WaitUntil (a condition tested once per frame from
 // the next frame on) and NextFrame. The scheduler resumes them from the frame loop.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/CoroutineSupport.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ struct NextFrame {};
 class Coroutine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
     long notBeforeFrame = 0;
@@ -28,14 +29,14 @@ class Coroutine {
     std::function<bool()> condition;
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
 
-    std::suspend_always await_transform(WaitForSeconds wait);
-    std::suspend_always await_transform(WaitUntil wait);
-    std::suspend_always await_transform(NextFrame wait);
+    coro::suspend_always await_transform(WaitForSeconds wait);
+    coro::suspend_always await_transform(WaitUntil wait);
+    coro::suspend_always await_transform(NextFrame wait);
 
     // Whether the wait it is suspended in has ended.
     bool ready();

@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -9,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+static_assert(HttpTransfer::kErrorTextSize == CURL_ERROR_SIZE);
 
 // A headless run that goes on for hours must not grow without end; later addresses are dropped.
 constexpr size_t kKeptAddresses = 1000;
@@ -62,6 +66,22 @@ std::string failureText(const CurlLibrary& curl, const HttpTransfer& transfer, C
     return "the response is longer than " + std::to_string(transfer.maxBodyBytes) + " bytes";
   if (transfer.errorText[0] != '\0') return transfer.errorText;
   return curl.easy_strerror(result);
+}
+
+// The outcome of a transfer libcurl reports as ended.
+void finish(const CurlLibrary& curl, HttpTransfer& transfer, CURLcode result) {
+  HttpResponse& response = transfer.response;
+  long status = 0;
+  curl.easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (result != CURLE_OK) {
+    response.error = failureText(curl, transfer, result);
+  } else if (status < 200 || status > 299) {
+    response.error = "the server answered with status " + std::to_string(status);
+  } else {
+    response.ok = true;
+  }
+  if (!response.ok) response.body.clear();
+  transfer.finished = true;
 }
 
 }  // namespace
@@ -129,24 +149,9 @@ void HttpClient::poll() {
         std::find_if(transfers_.begin(), transfers_.end(), [handle](const auto& t) { return t->easy == handle; });
     if (found == transfers_.end()) continue;
     std::shared_ptr<HttpTransfer> transfer = *found;
-    finish(*transfer, result);
+    finish(*curl_, *transfer, result);
+    release(*transfer);
   }
-}
-
-void HttpClient::finish(HttpTransfer& transfer, CURLcode result) {
-  HttpResponse& response = transfer.response;
-  long status = 0;
-  curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-  if (result != CURLE_OK) {
-    response.error = failureText(*curl_, transfer, result);
-  } else if (status < 200 || status > 299) {
-    response.error = "the server answered with status " + std::to_string(status);
-  } else {
-    response.ok = true;
-  }
-  if (!response.ok) response.body.clear();
-  transfer.finished = true;
-  release(transfer);
 }
 
 void HttpClient::release(HttpTransfer& transfer) {

@@ -3,9 +3,9 @@
 // once a frame, as far as it goes without waiting. Only https, certificates checked, no
 // redirects followed, time and body size bounded. The environment variable the game names for it
 // (<prefix>_CA_FILE), when set, names the only certificate authorities trusted (tests serve from
-// a certificate of their own). libcurl is opened by the first request that leaves for a server.
-#include <curl/curl.h>
-
+// a certificate of their own). On the desktop libcurl is opened by the first request that leaves
+// for a server; in the browser build the page's fetch carries the requests, under the same rules
+// (HttpClientWeb.cpp).
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,16 +40,16 @@ class HttpClient {
 
  private:
   friend class HttpRequest;
-  void finish(HttpTransfer& transfer, CURLcode result);
-  // Takes a transfer out of libcurl; also how a handle that is dropped stops its request.
+  // Takes a transfer out of libcurl (or the browser); also how a handle that is dropped stops
+  // its request.
   void release(HttpTransfer& transfer);
   // Opens libcurl and its multi handle on the first call; false, with `error` set, if it cannot.
   bool start(std::string& error);
 
   Reach reach_;
   std::string caFile_;
-  const CurlLibrary* curl_ = nullptr;
-  CURLM* multi_ = nullptr;
+  const CurlLibrary* curl_ = nullptr;  // unused in the browser
+  void* multi_ = nullptr;  // libcurl's multi handle (CURLM is void); unused in the browser
   std::vector<std::shared_ptr<HttpTransfer>> transfers_;
   std::vector<std::string> heldBack_;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// One request inside the HttpClient: libcurl's handle, the body as it arrives and the outcome
-// once it ends. The client runs it; the request handle reads it, and may outlive the client.
-#include <curl/curl.h>
-
+// One request inside the HttpClient: libcurl's handle (or the browser's fetch), the body as it
+// arrives and the outcome once it ends. The client runs it; the request handle reads it, and may
+// outlive the client.
 #include <cstddef>
 
 #include "engine/net/HttpRequest.h"
@@ -13,10 +12,12 @@ class HttpClient;
 
 struct HttpTransfer {
   HttpClient* client = nullptr;  // set while the transfer runs in that client
-  CURL* easy = nullptr;
+  void* easy = nullptr;  // libcurl's easy handle (CURL is void)
+  int fetch = 0;         // the browser's fetch of this transfer, in the browser build
   std::size_t maxBodyBytes = 0;
   bool bodyTooLarge = false;
-  char errorText[CURL_ERROR_SIZE] = {};
+  static constexpr std::size_t kErrorTextSize = 256;  // CURL_ERROR_SIZE
+  char errorText[kErrorTextSize] = {};
   bool finished = false;
   HttpResponse response;  // the body fills in as it arrives
 };

@@ -1,7 +1,5 @@
 #include "engine/platform/Links.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/platform/PlatformRecording.h"
+#include "engine/platform/SystemBrowser.h"
 
 namespace engine {
 namespace {
@@ -57,8 +56,8 @@ bool Links::open(std::string_view url, Use use) {
     PlatformRecording::recordLink(url);
     return true;
   }
-  if (SDL_OpenURL(std::string(url).c_str()) != 0) {
-    Log::error("the link \"" + printable(url) + "\" could not be opened (" + SDL_GetError() + ")");
+  if (std::string error; !showInBrowser(std::string(url), error)) {
+    Log::error("the link \"" + printable(url) + "\" could not be opened (" + error + ")");
     return false;
   }
   return true;

@@ -121,9 +121,15 @@ bool PreferenceStore::saveUnsaved() {
     return false;
   }
   unsaved_.clear();
+  if (afterCommit_) afterCommit_();
   if (failing_) Log::warning("preferences are saved in " + quoted(folder_.path(), '\'') + " again");
   failing_ = false;
   return true;
+}
+
+void PreferenceStore::reportNotKept(const std::string& why) {
+  if (!notKept_) Log::warning("preferences in " + quoted(folder_.path(), '\'') + " are not kept after this run: " + why);
+  notKept_ = true;
 }
 
 std::string PreferenceStore::unsavedKeys() const {

@@ -64,8 +64,16 @@ class PreferenceStore {
   // Called every frame: while saves fail, tries again once kRetryInterval has passed since the
   // last try.
   void poll(std::chrono::steady_clock::time_point now);
-  // True from a failed save until every held value has been saved.
-  bool savingFails() const { return failing_; }
+  // True from a failed save until every held value has been saved, and for the whole life of a
+  // store whose file is known not to outlive the run.
+  bool savingFails() const { return failing_ || notKept_; }
+
+  // Where the folder's files do not outlive the run by themselves (a browser's file system that
+  // has to be copied out after each change): called after every commit.
+  void setAfterCommit(std::function<void()> afterCommit) { afterCommit_ = std::move(afterCommit); }
+  // The file will not outlive the run (a browser that refuses its storage): the store goes on in
+  // memory, and savingFails() says so from now on.
+  void reportNotKept(const std::string& why);
 
  private:
   friend class PreferenceStoreProbe;  // tests only: a hook before each row is written, the values
@@ -88,6 +96,8 @@ class PreferenceStore {
   std::chrono::steady_clock::time_point lastTry_{};
   mutable std::set<std::string, std::less<>> warned_;  // keys whose odd value has been named
   std::function<void(std::string_view key)> beforeRowWrite_;
+  std::function<void()> afterCommit_;
+  bool notKept_ = false;
 };
 
 struct OpenedPreferenceStore {

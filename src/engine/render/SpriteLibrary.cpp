@@ -115,13 +115,14 @@ void SpriteLibrary::read(const std::string& name, Sprite& entry) const {
     Log::error("sprite \"" + name + "\": " + quoted(file) + " cannot be read; it is drawn as a magenta square");
     return;
   }
-  std::optional<Vec2> size = svgSize(text.view());
+  std::string document = text.str();
+  std::optional<Vec2> size = svgSize(document);
   if (!size) {
     Log::error("sprite \"" + name + "\": " + quoted(file) +
                " is not an SVG image with a width and height or a viewBox; it is drawn as a magenta square");
     return;
   }
-  entry.document = text.str();
+  entry.document = std::move(document);
   entry.natural = *size;
   entry.readable = true;
 }

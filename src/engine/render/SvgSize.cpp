@@ -1,6 +1,6 @@
 #include "engine/render/SvgSize.h"
 
-#include <charconv>
+#include "engine/core/FloatText.h"
 
 namespace engine {
 namespace {
@@ -26,23 +26,21 @@ std::optional<std::string_view> attribute(std::string_view tag, std::string_view
 
 // A length such as "128", "128px" or "3.5mm"; a percentage says nothing about the size.
 std::optional<float> length(std::string_view text) {
-  float value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || !(value > 0)) return std::nullopt;
-  if (std::string_view(end, static_cast<size_t>(text.data() + text.size() - end)).find('%') != std::string_view::npos)
-    return std::nullopt;
-  return value;
+  const std::optional<FloatRead> read = readFloat(text);
+  if (!read || !(read->value > 0)) return std::nullopt;
+  if (text.substr(read->length).find('%') != std::string_view::npos) return std::nullopt;
+  return read->value;
 }
 
 std::optional<Vec2> viewBoxSize(std::string_view text) {
   float numbers[4] = {};
-  const char* cursor = text.data();
-  const char* end = text.data() + text.size();
+  size_t cursor = 0;
   for (float& number : numbers) {
-    while (cursor < end && (isSpace(*cursor) || *cursor == ',')) ++cursor;
-    auto [next, error] = std::from_chars(cursor, end, number);
-    if (error != std::errc()) return std::nullopt;
-    cursor = next;
+    while (cursor < text.size() && (isSpace(text[cursor]) || text[cursor] == ',')) ++cursor;
+    const std::optional<FloatRead> read = readFloat(text.substr(cursor));
+    if (!read) return std::nullopt;
+    number = read->value;
+    cursor += read->length;
   }
   if (!(numbers[2] > 0 && numbers[3] > 0)) return std::nullopt;
   return Vec2{numbers[2], numbers[3]};

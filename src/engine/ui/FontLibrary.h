@@ -4,13 +4,13 @@
 // from one family, Japanese from another), and SDL_ttf opens it at the size asked for.
 #include <SDL2/SDL_ttf.h>
 
-#include <fontconfig/fontconfig.h>
-
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+
+#include "engine/ui/FontChooser.h"
 
 namespace engine::ui {
 
@@ -30,18 +30,13 @@ class FontLibrary {
   TTF_Font* fontFor(std::string_view text, bool bold, int pixelSize);
 
  private:
-  struct Face {
-    std::string file;
-    int index = 0;
-    bool drawnBold = false;
-  };
+  using Face = FontFace;
   using FontKey = std::tuple<std::string, int, int, bool>;  // file, face index, pixel size, drawn bold
 
   FontLibrary();
-  std::optional<Face> choose(const std::u32string& characters, bool bold) const;
   TTF_Font* open(const Face& face, int pixelSize);
 
-  FcConfig* config_ = nullptr;
+  FontChooser chooser_;
   bool ttfStarted_ = false;
   // Keyed by the bold flag and the string's characters, with all of ASCII as one entry, so that
   // a score counting up does not look up a font for every new number.

@@ -175,3 +175,45 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingOnceSpaceReturns) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Where the folder's files must be copied out after each change (the browser build), the copy
+// follows every commit, a batch being one, and no failed save.
+TEST_F(SaveFailureTest, TheHookAfterACommitRunsOncePerCommitAndNeverForAFailedSave) {
+  auto store = open();
+  int commits = 0;
+  store->setAfterCommit([&commits] { ++commits; });
+  store->setInt("Apple", 1);
+  EXPECT_EQ(commits, 1);
+  {
+    PreferenceStore::Batch batch(*store);
+    store->setInt("Apple", 2);
+    store->setInt("Stage", 3);
+    EXPECT_EQ(commits, 1) << "nothing is committed inside a batch";
+  }
+  EXPECT_EQ(commits, 2);
+  WriteLock lock(file());
+  store->setInt("Apple", 4);
+  EXPECT_EQ(commits, 2);
+  lock.release();
+  store->poll(Clock::now() + PreferenceStore::kRetryInterval + std::chrono::seconds(1));
+  EXPECT_EQ(commits, 3) << "the retry that lands is a commit";
+  EXPECT_EQ(onDisk()["Apple"], "4");
+}
+
+TEST_F(SaveFailureTest, AStoreWhoseFileIsNotKeptSaysSoForTheWholeRun) {
+  auto store = open();
+  EXPECT_FALSE(store->savingFails());
+  store->reportNotKept("this browser has no IndexedDB");
+  store->reportNotKept("this browser has no IndexedDB");
+  EXPECT_TRUE(store->savingFails());
+  EXPECT_EQ(Log::count(Log::Level::Warning, "this browser has no IndexedDB"), 1) << "said once";
+  store->setInt("Apple", 5);
+  EXPECT_EQ(store->getInt("Apple"), 5) << "the game goes on in memory";
+  EXPECT_TRUE(store->savingFails()) << "a save that lands changes nothing about it";
+}
+
+}  // namespace
+}  // namespace engine

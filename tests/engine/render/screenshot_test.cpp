@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
@@ -145,6 +146,37 @@ TEST(Screenshot, PointerEventsOfTheWindowBecomeCanvasPresses) {
   EXPECT_NEAR(presses[0].y, 960, 0.5f);
   EXPECT_NEAR(presses[1].x, (150 - 9) / scale, 0.5f);
   EXPECT_NEAR(presses[1].y, 480, 0.5f);
+}
+
+TEST(Screenshot, OnlyTheFirstFingerDownPressesUntilItLifts) {
+  TempFolder folder;
+  Application application(screenshotRun(folder, folder.file("out.png"), 300, 500), engine::Game{});
+  Application::StartFailure failure;
+  ASSERT_TRUE(application.start(failure)) << failure.message;
+
+  auto finger = [](Uint32 type, SDL_FingerID id, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = 0.5f;
+    event.tfinger.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  };
+  auto pressedRows = [&application] {
+    application.frame(1 / 60.0f);
+    std::vector<int> rows;
+    for (const Vec2& press : engine::Input::pointerPresses()) rows.push_back(static_cast<int>(std::lround(press.y)));
+    return rows;
+  };
+  finger(SDL_FINGERDOWN, 1, 0.25f);
+  finger(SDL_FINGERDOWN, 2, 0.5f);  // a second finger while the first is down
+  EXPECT_EQ(pressedRows(), std::vector<int>{480});
+  finger(SDL_FINGERUP, 2, 0.5f);
+  finger(SDL_FINGERDOWN, 3, 0.75f);  // the first finger is still down
+  EXPECT_EQ(pressedRows(), std::vector<int>{});
+  finger(SDL_FINGERUP, 1, 0.25f);
+  finger(SDL_FINGERDOWN, 3, 0.75f);  // a new touch once the first has lifted
+  EXPECT_EQ(pressedRows(), std::vector<int>{1440});
 }
 
 TEST(CommandLine, ScreenshotAndSizeOptions) {

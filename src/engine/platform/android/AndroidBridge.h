@@ -3,7 +3,8 @@
 // name, methods with string or object arguments, static fields and methods, the current activity.
 // Every call is recorded in order, so tests can compare the sequence a feature makes. This build
 // has no Java runtime: the classes the game uses are played by desktop stand-ins (StandIns.h),
-// under which a share becomes a copy to the clipboard and a mail link.
+// under which a share goes where ShareSheet.h says (the clipboard and a mail link on a desktop,
+// the browser's share sheet in the web build).
 #include <map>
 #include <memory>
 #include <string>

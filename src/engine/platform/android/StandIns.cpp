@@ -1,8 +1,6 @@
 #include "engine/platform/android/StandIns.h"
 
-#include "engine/platform/Links.h"
-#include "engine/platform/PercentEncoding.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/ShareSheet.h"
 
 namespace engine::android {
 namespace {
@@ -60,14 +58,8 @@ std::string createChooser(const Arguments& arguments, ObjectRef& chooser) {
   return {};
 }
 
-std::string mailLink(const std::string& subject, const std::string& body) {
-  std::string link = "mailto:?";
-  if (!subject.empty()) link += "subject=" + percentEncode(subject) + "&";
-  return link + "body=" + percentEncode(body);
-}
-
-// A desktop has no share sheet: the text goes to the mail program, and onto the clipboard for
-// pasting anywhere else. A chooser is answered as if mail were the one choice it offered.
+// A share goes where ShareSheet.h says. A chooser is answered as if the share sheet were the one
+// choice it offered.
 std::string startActivity(AndroidObject&, const Arguments& arguments) {
   ObjectRef intent = intentAt(arguments, 0);
   if (arguments.size() != 1 || !intent) return "it takes an Intent";
@@ -80,8 +72,7 @@ std::string startActivity(AndroidObject&, const Arguments& arguments) {
     return std::string("only sharing (") + kActionSend + ") is done on the desktop, not \"" + action + "\"";
   const std::string text = intent->stringField(kExtraText);
   if (text.empty()) return "the share has no text";
-  Platform::setClipboard(text);
-  Links::open(mailLink(intent->stringField(kExtraSubject), text), Links::Use::Share);
+  shareText(intent->stringField(kExtraSubject), text);
   return {};
 }
 
