@@ -12,6 +12,8 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// The renderer's whole output in `format`; null (with `error` set) when it cannot be read.
+SurfacePtr readBack(SDL_Renderer* renderer, Uint32 format, std::string& error);
 // The renderer's whole output as 32-bit ARGB pixels; null (with `error` set) when it cannot be read.
 SurfacePtr capture(SDL_Renderer* renderer, std::string& error);
 // Writes the renderer's output to `file` as a PNG; false with `error` set when it cannot.
