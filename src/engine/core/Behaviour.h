@@ -26,7 +26,8 @@ class Behaviour : public Component {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
   }
   unsigned framePasses() const override {
-    static_assert(requires { &Self::update; } || requires { typename Self::update; },
+    // (A class named like the hook finds itself there: its base is reachable through the name.)
+    static_assert(requires { &Self::update; } || requires { typename Self::update::Component; },
                   "a component's update hook is public, so that the frame can tell it is there");
     static_assert(requires { &Self::fixedUpdate; }, "a component's fixedUpdate hook is public");
     unsigned passes = 0;

@@ -17,9 +17,8 @@ std::size_t digitsFrom(std::string_view text, std::size_t at) {
   return end - at;
 }
 
-}  // namespace
-
-std::optional<FloatRead> readFloat(std::string_view text, FloatForm form) {
+// The length of the longest number at the start of `text`; 0 when there is none.
+std::size_t numberLength(std::string_view text, FloatForm form) {
   std::size_t at = text.starts_with('-') ? 1 : 0;
   const std::size_t whole = digitsFrom(text, at);
   at += whole;
@@ -28,20 +27,35 @@ std::optional<FloatRead> readFloat(std::string_view text, FloatForm form) {
     fraction = digitsFrom(text, at + 1);
     if (whole > 0 || fraction > 0) at += 1 + fraction;
   }
-  if (whole == 0 && fraction == 0) return std::nullopt;
+  if (whole == 0 && fraction == 0) return 0;
   if (form == FloatForm::General && at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     std::size_t exponent = at + 1;
     if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
     // An "e" without digits is not part of the number.
     if (const std::size_t digits = digitsFrom(text, exponent); digits > 0) at = exponent + digits;
   }
+  return at;
+}
+
+template <class Number>
+std::optional<NumberRead<Number>> readNumber(std::string_view text, FloatForm form) {
+  const std::size_t at = numberLength(text, form);
+  if (at == 0) return std::nullopt;
   // A stream in the classic locale reads the checked text, whatever the program's locale.
   std::istringstream stream{std::string(text.substr(0, at))};
   stream.imbue(std::locale::classic());
-  float value = 0;
+  Number value = 0;
   stream >> value;
   if (stream.fail()) return std::nullopt;
-  return FloatRead{value, at};
+  return NumberRead<Number>{value, at};
+}
+
+}  // namespace
+
+std::optional<FloatRead> readFloat(std::string_view text, FloatForm form) { return readNumber<float>(text, form); }
+
+std::optional<NumberRead<double>> readDouble(std::string_view text, FloatForm form) {
+  return readNumber<double>(text, form);
 }
 
 std::string shortestFixed(float value) {

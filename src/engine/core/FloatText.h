@@ -12,15 +12,19 @@ enum class FloatForm {
   Fixed,    // the same without an exponent
 };
 
-struct FloatRead {
-  float value = 0;
+template <class Number>
+struct NumberRead {
+  Number value = 0;
   std::size_t length = 0;  // characters read from the start of the text
 };
+using FloatRead = NumberRead<float>;
 
 // The longest number at the start of `text`: an optional minus, digits with at most one point
 // (at least one digit), and in the general form an optional exponent. No plus sign, no spaces,
 // no "inf" or "nan". None when the text starts with no such number or it is out of range.
 std::optional<FloatRead> readFloat(std::string_view text, FloatForm form = FloatForm::General);
+// The same number read with a double's precision.
+std::optional<NumberRead<double>> readDouble(std::string_view text, FloatForm form = FloatForm::General);
 
 // The fewest decimals that read back as `value` (a finite number), never with an exponent:
 // 2 -> "2", 1.1 -> "1.1", 0.001 -> "0.001".
