@@ -58,3 +58,17 @@ TEST(FloatText, TheShortestFixedFormReadsBackAsTheSameFloat) {
   EXPECT_EQ(engine::shortestFixed(1.1f), "1.1");
   EXPECT_EQ(engine::shortestFixed(2.0f), "2");
 }
+
+TEST(FloatText, ADoubleKeepsItsPrecisionAndRange) {
+  // A skill of 0.3 read as a float would come back as 0.30000001192...
+  const std::optional<engine::NumberRead<double>> skill = engine::readDouble("0.3");
+  ASSERT_TRUE(skill);
+  EXPECT_EQ(skill->value, 0.3);
+  EXPECT_EQ(skill->length, 3u);
+  const std::optional<engine::NumberRead<double>> large = engine::readDouble("1e99,");
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large->value, 1e99);
+  EXPECT_EQ(large->length, 4u);
+  EXPECT_FALSE(engine::readDouble("1e999"));
+  EXPECT_FALSE(engine::readDouble("x"));
+}
