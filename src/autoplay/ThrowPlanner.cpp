@@ -44,4 +44,17 @@ bool throwIsSafe(const TargetMotion& motion, const Flight& flight, const std::ve
   return true;
 }
 
+std::optional<SafeWindow> firstSafeWindow(const TargetMotion& motion, const Flight& flight,
+                                          const std::vector<Hazard>& hazards, int horizon) {
+  std::optional<SafeWindow> window;
+  for (int step = 0; step <= horizon; ++step) {
+    TargetMotion later{motion.rotation + motion.degreesPerStep * static_cast<float>(step), motion.degreesPerStep};
+    bool safe = throwIsSafe(later, flight, hazards);
+    if (safe && !window) window = SafeWindow{step, step};
+    else if (safe) window->last = step;
+    else if (window) break;
+  }
+  return window;
+}
+
 }  // namespace autoplay
