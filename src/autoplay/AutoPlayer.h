@@ -83,4 +83,5 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   std::deque<SeenMotion> unnoticed_;
   std::optional<SeenMotion> seen_;
   std::optional<double> tapAt_;  // game time of a planned tap
+  double lookAgainAt_ = 0;       // after finding no gap in sight
 };

@@ -20,6 +20,7 @@ constexpr int kSteadyFramesBeforeThrow = 3;
 constexpr engine::Vec2 kPlayFieldPoint{540, 1650};
 // How far ahead the modelled player looks for a gap: 1.5 s of target steps.
 constexpr int kLookAheadSteps = 75;
+constexpr double kSecondsBeforeLookingAgain = 0.06;
 
 std::vector<autoplay::Hazard> hazardsOn(TargetRotation& target) {
   std::vector<autoplay::Hazard> hazards;
@@ -103,16 +104,21 @@ void AutoPlayer::throwAsModelled(TargetRotation& target, engine::Vec2 from, floa
     unnoticed_.pop_front();
     tapAt_.reset();
   }
-  if (!tapAt_) {
+  if (!tapAt_ && now >= lookAgainAt_) {
     const float seenStep = seen_->right ? -seen_->speed : seen_->speed;
     autoplay::TargetMotion motion{target.gameObject().transform.localEulerAngles.z, seenStep};
-    auto window = autoplay::firstSafeWindow(motion, {from, unitsPerStep}, hazardsOn(target), kLookAheadSteps);
-    if (!window) return;
     const int longestAim = static_cast<int>(autoplay::PlayerModel::kLongestAimMs / 1000 / engine::Time::kFixedDeltaTime);
+    auto window =
+        autoplay::firstSafeWindow(motion, {from, unitsPerStep}, hazardsOn(target), kLookAheadSteps, 2 * longestAim);
+    if (!window) {
+      // No gap in sight: the player looks again a moment later.
+      lookAgainAt_ = now + kSecondsBeforeLookingAgain;
+      return;
+    }
     const int aim = window->first + std::min((window->last - window->first) / 2, longestAim);
     tapAt_ = now + aim * double{engine::Time::kFixedDeltaTime} + model_->drawTimingErrorMs() / 1000;
   }
-  if (now < *tapAt_) return;
+  if (!tapAt_ || now < *tapAt_) return;
   tapAt_.reset();
   tapPlayField();
 }

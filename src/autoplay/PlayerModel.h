@@ -12,7 +12,7 @@ class PlayerModel {
  public:
   static constexpr double kPerfect = 1.0;
   // The spread of the timing error at skill 0 and the reaction times at skill 0 and 1.
-  static constexpr double kWorstSpreadMs = 190;
+  static constexpr double kWorstSpreadMs = 150;
   static constexpr double kSlowestReactionMs = 320;
   static constexpr double kFastestReactionMs = 180;
   // A player waits at most this long into a gap before tapping, even in a wide one.

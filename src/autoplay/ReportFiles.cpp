@@ -17,7 +17,7 @@ constexpr const char* kRunHeader =
 constexpr const char* kStagesHeader =
     "skill,stage,attempts,throws,failures,continues_paid,continues_free,skips,apples_collected,apples_spent,stars,"
     "seconds,balance_after";
-constexpr const char* kKnivesHeader = "skill,knife,price,affordable_after_stage,bought_after_stage";
+constexpr const char* kKnivesHeader = "skill,knife,price,affordable_at_stage,bought_after_stage";
 
 std::string number(double value) {
   char text[32];
@@ -71,7 +71,7 @@ bool readKnife(const std::vector<std::string>& f, std::vector<SkillRun>& runs) {
   double skill = 0;
   KnifeMoment k;
   k.knife = f[1];
-  if (!read(f[0], skill) || !read(f[2], k.price) || !read(f[3], k.affordableAfterStage) ||
+  if (!read(f[0], skill) || !read(f[2], k.price) || !read(f[3], k.affordableAtStage) ||
       !read(f[4], k.boughtAfterStage))
     return false;
   runOf(runs, skill).knives.push_back(k);
@@ -124,7 +124,7 @@ std::string writeReport(const std::filesystem::path& folder, const std::vector<S
              << s.continuesPaid << ',' << s.continuesFree << ',' << s.skips << ',' << s.applesCollected << ','
              << s.applesSpent << ',' << s.stars << ',' << number(s.seconds) << ',' << s.balanceAfter << '\n';
     for (const KnifeMoment& k : r.knives)
-      knives << skill << ',' << k.knife << ',' << k.price << ',' << k.affordableAfterStage << ','
+      knives << skill << ',' << k.knife << ',' << k.price << ',' << k.affordableAtStage << ','
              << k.boughtAfterStage << '\n';
   }
   for (auto [name, text] : {std::pair{"run.csv", run.str()}, std::pair{"stages.csv", stages.str()},

@@ -43,14 +43,19 @@ std::vector<Series> perStage(const std::vector<SkillRun>& runs, const std::funct
   return lines;
 }
 
-// The balance after each attempt, by stage, with a mark at each knife bought.
+// The balance through the run, by stage, with a mark at each knife bought.
 std::vector<Series> balances(const std::vector<SkillRun>& runs) {
   std::vector<Series> lines;
   for (const SkillRun& run : runs) {
     Series line{skillName(run.skill), {}, {}};
     if (!run.attempts.empty())
       line.points.push_back({static_cast<double>(run.attempts.front().stage) - 1, double(run.attempts.front().balanceBefore)});
-    for (const AttemptRecord& attempt : run.attempts) {
+    // A point where the run leaves a stage and at each purchase, so that a stage of a thousand
+    // attempts stays one step of the line.
+    for (size_t index = 0; index < run.attempts.size(); ++index) {
+      const AttemptRecord& attempt = run.attempts[index];
+      const bool leaves = index + 1 == run.attempts.size() || run.attempts[index + 1].stage != attempt.stage;
+      if (!leaves && attempt.knivesBought.empty()) continue;
       Point at{static_cast<double>(attempt.stage), static_cast<double>(attempt.balanceAfter)};
       line.points.push_back(at);
       if (!attempt.knivesBought.empty()) line.marks.push_back({at, attempt.knivesBought});
@@ -111,8 +116,8 @@ void hardestStages(std::ostringstream& page, const std::vector<SkillRun>& runs) 
 }
 
 void knives(std::ostringstream& page, const std::vector<SkillRun>& runs) {
-  page << "<h2>When each knife becomes affordable</h2>\n<p>The stage after which the balance first covered its "
-          "price (bought after stage), or - when it never did.</p>\n<table><tr><th>Knife</th><th>Price</th>";
+  page << "<h2>When each knife becomes affordable</h2>\n<p>The stage at which the balance first covered its "
+          "price (in brackets: bought after stage), or - when it never did.</p>\n<table><tr><th>Knife</th><th>Price</th>";
   for (const SkillRun& run : runs) page << "<th>" << skillName(run.skill) << "</th>";
   page << "</tr>\n";
   if (runs.empty()) {
@@ -125,10 +130,10 @@ void knives(std::ostringstream& page, const std::vector<SkillRun>& runs) {
     for (const SkillRun& run : runs) {
       const KnifeMoment* moment = row < run.knives.size() ? &run.knives[row] : nullptr;
       page << "<td>";
-      if (!moment || moment->affordableAfterStage == 0)
+      if (!moment || moment->affordableAtStage == 0)
         page << "-";
       else
-        page << moment->affordableAfterStage;
+        page << moment->affordableAtStage;
       if (moment && moment->boughtAfterStage) page << " <small>(" << moment->boughtAfterStage << ")</small>";
       page << "</td>";
     }

@@ -21,18 +21,21 @@ void RunBook::breakInvariant(const std::string& what) {
 }
 
 bool RunBook::follow(double gameSeconds) {
-  const int balance = StoredNumbers::apples();
-  const int highest = StoredNumbers::stage();
+  // As stored, before the game's own reading of them clamps them into range.
+  const int balance = engine::Prefs::getInt(Keys::Apple);
+  const int highest = engine::Prefs::getInt(Keys::Stage);
   if (startBalance_ < 0) {
     startBalance_ = balance_ = balance;
     current_.balanceBefore = balance;
     highestStage_ = highest;
     lastEnd_ = gameSeconds;
   }
-  if (balance > balance_) current_.applesCollected += balance - balance_;
+  if (balance > balance_) {
+    current_.applesCollected += balance - balance_;
+    for (KnifeMoment& knife : run_.knives)
+      if (knife.affordableAtStage == 0 && balance >= knife.price) knife.affordableAtStage = current_.stage > 0 ? current_.stage : std::max(lastEndedStage_, 1);
+  }
   balance_ = balance;
-  for (KnifeMoment& knife : run_.knives)
-    if (knife.affordableAfterStage == 0 && balance >= knife.price) knife.affordableAfterStage = std::max(lastEndedStage_, 1);
   if (balance < 0) breakInvariant("the balance fell to " + std::to_string(balance));
   if (highest < 1 || highest > 100) breakInvariant("the highest stage is " + std::to_string(highest));
   if (highest < highestStage_)

@@ -1,6 +1,6 @@
 #pragma once
 // What the simulator records of a run: one record per attempt at a stage, the knives of the shop
-// with the stage after which each became affordable and was bought, and the stages added up.
+// with the stage at which each became affordable and after which it was bought, and the stages added up.
 #include <string>
 #include <vector>
 
@@ -28,7 +28,7 @@ struct AttemptRecord {
 struct KnifeMoment {
   std::string knife;
   int price = 0;
-  int affordableAfterStage = 0;  // 0: never during the run
+  int affordableAtStage = 0;  // the stage at which the balance first covered it; 0: never
   int boughtAfterStage = 0;      // 0: not bought
 };
 

@@ -30,12 +30,13 @@ struct Flight {
 bool throwIsSafe(const TargetMotion& motion, const Flight& flight, const std::vector<Hazard>& hazards);
 
 // The first run of steps from now, within `horizon` steps, at which a throw would be safe if the
-// target kept its motion; `last` is the run's last step, or the horizon when it runs on.
+// target kept its motion; `last` is the run's last step, or where the search stopped: at the
+// horizon, or `longest` steps after the first.
 struct SafeWindow {
   int first;
   int last;
 };
 std::optional<SafeWindow> firstSafeWindow(const TargetMotion& motion, const Flight& flight,
-                                          const std::vector<Hazard>& hazards, int horizon);
+                                          const std::vector<Hazard>& hazards, int horizon, int longest);
 
 }  // namespace autoplay
