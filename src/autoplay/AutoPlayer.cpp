@@ -120,6 +120,11 @@ bool AutoPlayer::handleContinueOffer() {
     ++book_->current().continuesFree;
     return true;
   }
+  // Saving for the skip, the player lets a paid continue go.
+  if (savingForSkip(book_->current().stage)) {
+    pressIfShown("Canvas/FillTimmer/Card/Back");
+    return true;
+  }
   auto* offer = scene().find("Canvas/FillTimmer")->getComponent<FillTimmer>();
   int price = 0;
   if (offer && engine::present(*offer, "Apple", offer->Apple)) price = std::atoi(offer->Apple->text.c_str());
@@ -128,6 +133,21 @@ bool AutoPlayer::handleContinueOffer() {
     book_->current().applesSpent += price;
   }
   return true;
+}
+
+// After --skip-after lost attempts in a row at a stage, a player saves for the skip: no more
+// paid continues there (the free heart still), and the skip at a game over that finds the
+// balance covering it. A game over only comes with fewer apples than a continue costs, always
+// less than the skip, so a player paying every continue would never have the skip within reach.
+// From the highest stage 7 on, the skip costs more than a balance the offer is shown to.
+bool AutoPlayer::savingForSkip(int stage) const {
+  return settings_.skipAfter > 0 && book_->lostInARow(stage) >= settings_.skipAfter &&
+         skipLevel::offeredTo(skipLevel::costAt(StoredNumbers::stage()));
+}
+
+bool AutoPlayer::canPaySkip() const {
+  const int balance = StoredNumbers::apples();
+  return skipLevel::offeredTo(balance) && balance >= skipLevel::costAt(StoredNumbers::stage());
 }
 
 bool AutoPlayer::handleSkipOffer() {
@@ -166,9 +186,7 @@ bool AutoPlayer::handleGameOver(engine::GameObject& panel) {
     if (!failureCounted_) ++book_->current().failures;
     failureCounted_ = true;
     const autoplay::AttemptRecord& lost = book_->endAttempt(false, 0, engine::Time::unscaledTime());
-    const bool enoughApples = StoredNumbers::apples() >= 15 * StoredNumbers::stage();
-    skipping_ = settings_.skipAfter > 0 && book_->lostInARow(lost.stage) >= settings_.skipAfter && enoughApples &&
-                shown(panel.find("Card/Skip"));
+    skipping_ = savingForSkip(lost.stage) && canPaySkip() && shown(panel.find("Card/Skip"));
     if (skipping_ && pressIfShown("Canvas/GameOverPanel/Card/Skip")) return true;
     skipping_ = false;
   }

@@ -46,6 +46,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   bool handleScreens();
   bool handleContinueOffer();
   bool handleSkipOffer();
+  bool savingForSkip(int stage) const;
+  bool canPaySkip() const;
   bool handleGameOver(engine::GameObject& panel);
   void finishStage(engine::GameObject& results);
   bool runErrand();
