@@ -25,7 +25,6 @@ namespace {
 
 // After a press, the bot waits for the screen to react before it presses again.
 constexpr int kFramesAfterPress = 12;
-constexpr int kLastStage = 100;
 
 int starsShownOn(engine::GameObject& results) {
   int stars = 0;
@@ -205,7 +204,7 @@ void AutoPlayer::finishStage(engine::GameObject& results) {
     }
     std::fflush(stdout);
     ++completed_;
-    if ((settings_.stagesToPlay > 0 && completed_ >= settings_.stagesToPlay) || won.stage >= kLastStage) {
+    if (settings_.stagesToPlay > 0 && completed_ >= settings_.stagesToPlay) {
       endRun();
       return;
     }

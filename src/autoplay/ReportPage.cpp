@@ -157,12 +157,14 @@ std::string reportPage(const std::vector<SkillRun>& runs) {
   hardestStages(page, runs);
   knives(page, runs);
   page << "<h2>Per stage</h2>\n<div class=\"charts\">\n";
-  page << lineChart("Attempts per stage", "attempts", perStage(runs, [](const StageSummary& s) { return s.attempts; }));
+  page << lineChart("Attempts per stage", "attempts", perStage(runs, [](const StageSummary& s) { return s.attempts; }),
+                    Scale::Logarithmic);
   page << lineChart("Failed throws per stage", "failures",
-                    perStage(runs, [](const StageSummary& s) { return s.failures; }));
+                    perStage(runs, [](const StageSummary& s) { return s.failures; }), Scale::Logarithmic);
   page << lineChart("Apple balance across the run (dots: knives bought)", "apples", balances(runs));
   page << lineChart("Stars per stage", "stars", perStage(runs, [](const StageSummary& s) { return s.stars; }));
-  page << lineChart("Game time per stage", "seconds", perStage(runs, [](const StageSummary& s) { return s.seconds; }));
+  page << lineChart("Game time per stage", "seconds", perStage(runs, [](const StageSummary& s) { return s.seconds; }),
+                    Scale::Logarithmic);
   page << "</div>\n</body></html>\n";
   return page.str();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace autoplay {
 namespace {
@@ -43,7 +44,8 @@ std::string number(double value) {
 
 }  // namespace
 
-std::string lineChart(const std::string& title, const std::string& yLabel, const std::vector<Series>& series) {
+std::string lineChart(const std::string& title, const std::string& yLabel, const std::vector<Series>& series,
+                      Scale scale) {
   double minX = 1, maxX = 1, maxY = 1;
   bool any = false;
   for (const Series& line : series)
@@ -54,17 +56,22 @@ std::string lineChart(const std::string& title, const std::string& yLabel, const
       any = true;
     }
   if (maxX <= minX) maxX = minX + 1;
-  const double yStep = tickStep(maxY);
-  maxY = std::ceil(maxY / yStep) * yStep;
+  const bool logarithmic = scale == Scale::Logarithmic;
+  // On the logarithmic scale the ticks are 0, 1, 10, 100 and so on; 0 sits at the bottom.
+  const double yStep = logarithmic ? 10 : tickStep(maxY);
+  maxY = logarithmic ? std::pow(10, std::ceil(std::log10(maxY))) : std::ceil(maxY / yStep) * yStep;
+  auto height = [&](double y) { return logarithmic ? std::log10(1 + y) / std::log10(1 + maxY) : y / maxY; };
   const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
   auto sx = [&](double x) { return kLeft + (x - minX) / (maxX - minX) * plotW; };
-  auto sy = [&](double y) { return kTop + plotH - y / maxY * plotH; };
+  auto sy = [&](double y) { return kTop + plotH - height(y) * plotH; };
 
   std::ostringstream svg;
   svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\"" << kHeight
-      << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight << "\" font-family=\"sans-serif\" font-size=\"11\">\n";
+      << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"11\">\n";
   svg << "<text x=\"" << kLeft << "\" y=\"20\" font-size=\"14\" font-weight=\"bold\">" << escaped(title) << "</text>\n";
-  for (double y = 0; y <= maxY + 1e-9; y += yStep) {
+  std::vector<double> ticks;
+  for (double y = 0; y <= maxY + 1e-9; y = logarithmic ? std::max(1.0, y * yStep) : y + yStep) ticks.push_back(y);
+  for (double y : ticks) {
     svg << "<line x1=\"" << kLeft << "\" x2=\"" << kWidth - kRight << "\" y1=\"" << sy(y) << "\" y2=\"" << sy(y)
         << "\" stroke=\"#e3e7ee\"/><text x=\"" << kLeft - 6 << "\" y=\"" << sy(y) + 4 << "\" text-anchor=\"end\">"
         << number(y) << "</text>\n";

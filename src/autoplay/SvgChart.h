@@ -22,6 +22,11 @@ struct Series {
   std::vector<Mark> marks;
 };
 
-std::string lineChart(const std::string& title, const std::string& yLabel, const std::vector<Series>& series);
+// A logarithmic scale keeps small figures readable beside a few huge ones (a stage of thousands
+// of attempts at a low skill beside the ones and twos of a high skill).
+enum class Scale { Linear, Logarithmic };
+
+std::string lineChart(const std::string& title, const std::string& yLabel, const std::vector<Series>& series,
+                      Scale scale = Scale::Linear);
 
 }  // namespace autoplay
