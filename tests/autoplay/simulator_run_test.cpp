@@ -119,48 +119,53 @@ TEST(Simulator, SeveralSkillsShareOneReportAndLeaveTheGivenStoreAlone) {
   EXPECT_NE(contents(folder.file("report/report.html")).find("skill 0.6"), std::string::npos);
 }
 
-// The short form of the reliability run: every panel of the stage flow, at the start and at the
-// end of the game. (Stages 95 to 100 at skill 0.4 take about a million frames; they are played
-// at 0.8 here.)
-TEST(Simulator, ShortReliabilityRunHoldsItsInvariantsAndAgreesWithTheStore) {
-  struct Leg {
-    int firstStage;
-    int apples;
-    std::string skill;
-    std::string seed;
-    int stages;
-  };
-  for (const Leg& leg : {Leg{1, 20, "0.4", "9", 10}, Leg{95, 999, "0.8", "2", 6}}) {
-    TempFolder folder;
-    if (leg.firstStage > 1) seedStore(folder.file("data"), leg.firstStage, leg.apples);
-    ProgramResult run = simulate({"--stages", std::to_string(leg.stages), "--skill", leg.skill, "--seed", leg.seed,
-                                  "--buy", "--skip-after", "3", "--report", folder.file("report")},
-                                 folder.file("data"));
-    ASSERT_EQ(run.exitStatus, 0) << run.err << run.out;
-    EXPECT_EQ(run.err, "");
-    expectReportAgreesWithStore(folder.file("report"), folder.file("data"), leg.apples, leg.firstStage);
-    std::string error;
-    auto runs = autoplay::readReport(folder.file("report"), error);
-    ASSERT_TRUE(runs) << error;
-    int skips = 0, free = 0, paid = 0, knives = 0, lost = 0;
-    for (const autoplay::AttemptRecord& a : runs->front().attempts) {
-      skips += a.skipped;
-      free += a.continuesFree;
-      paid += a.continuesPaid;
-      knives += !a.knivesBought.empty();
-      lost += !a.won;
-    }
-    // The seeds are chosen so that each leg goes through these panels; the end of the game with
-    // a balance that pays continues at 190 apples and more, and buys every knife it can.
-    EXPECT_GT(free, 0) << leg.firstStage;
-    EXPECT_GT(paid, 0) << leg.firstStage;
-    EXPECT_GT(knives, 0) << leg.firstStage;
-    if (leg.firstStage == 1) {
-      EXPECT_GT(skips, 0);
-      EXPECT_GT(lost, 0);
-    }
+// The short form of the reliability run: every panel of the stage flow, at the start of the game
+// and at its end, in two legs that run side by side.
+struct Leg {
+  int firstStage;
+  int apples;
+  std::string skill;
+  std::string seed;
+  int stages;
+};
+
+class ShortReliabilityRun : public testing::TestWithParam<Leg> {};
+
+TEST_P(ShortReliabilityRun, HoldsItsInvariantsAndAgreesWithTheStore) {
+  const Leg& leg = GetParam();
+  TempFolder folder;
+  if (leg.firstStage > 1) seedStore(folder.file("data"), leg.firstStage, leg.apples);
+  ProgramResult run = simulate({"--stages", std::to_string(leg.stages), "--skill", leg.skill, "--seed", leg.seed,
+                                "--buy", "--skip-after", "3", "--report", folder.file("report")},
+                               folder.file("data"));
+  ASSERT_EQ(run.exitStatus, 0) << run.err << run.out;
+  EXPECT_EQ(run.err, "");
+  expectReportAgreesWithStore(folder.file("report"), folder.file("data"), leg.apples, leg.firstStage);
+  std::string error;
+  auto runs = autoplay::readReport(folder.file("report"), error);
+  ASSERT_TRUE(runs) << error;
+  int skips = 0, free = 0, paid = 0, knives = 0, lost = 0;
+  for (const autoplay::AttemptRecord& a : runs->front().attempts) {
+    skips += a.skipped;
+    free += a.continuesFree;
+    paid += a.continuesPaid;
+    knives += !a.knivesBought.empty();
+    lost += !a.won;
+  }
+  // The seeds are chosen so that each leg goes through these panels; the end of the game with
+  // a balance that pays continues at 190 apples and more, and buys every knife it can.
+  EXPECT_GT(free, 0);
+  EXPECT_GT(paid, 0);
+  EXPECT_GT(knives, 0);
+  if (leg.firstStage == 1) {
+    EXPECT_GT(skips, 0);
+    EXPECT_GT(lost, 0);
   }
 }
+
+// Stages 95 to 100 at skill 0.4 take about a million frames; they are played at 0.8 here.
+INSTANTIATE_TEST_SUITE_P(Legs, ShortReliabilityRun,
+                         testing::Values(Leg{1, 20, "0.4", "9", 10}, Leg{95, 999, "0.8", "2", 6}));
 
 TEST(Simulator, ABrokenInvariantEndsTheRunWithItsReason) {
   TempFolder folder;
