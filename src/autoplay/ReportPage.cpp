@@ -94,7 +94,7 @@ void summary(std::ostringstream& page, const std::vector<SkillRun>& runs) {
 }
 
 void hardestStages(std::ostringstream& page, const std::vector<SkillRun>& runs) {
-  page << "<h2>The hardest ten stages</h2>\n<p>By failed throws, then by attempts.</p>\n<table><tr><th>Skill</th>";
+  page << "<h2>The hardest ten stages</h2>\n<p>By failed throws, then by attempts; in brackets: failed throws / attempts.</p>\n<table><tr><th>Skill</th>";
   for (int place = 1; place <= 10; ++place) page << "<th>" << place << "</th>";
   page << "</tr>\n";
   for (const SkillRun& run : runs) {
