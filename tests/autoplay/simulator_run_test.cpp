@@ -165,7 +165,7 @@ TEST_P(ShortReliabilityRun, HoldsItsInvariantsAndAgreesWithTheStore) {
 
 // Stages 95 to 100 at skill 0.4 take about a million frames; they are played at 0.8 here.
 INSTANTIATE_TEST_SUITE_P(Legs, ShortReliabilityRun,
-                         testing::Values(Leg{1, 20, "0.4", "9", 10}, Leg{95, 999, "0.8", "2", 6}));
+                         testing::Values(Leg{1, 20, "0.4", "25", 10}, Leg{95, 999, "0.8", "2", 6}));
 
 TEST(Simulator, ABrokenInvariantEndsTheRunWithItsReason) {
   TempFolder folder;
