@@ -51,6 +51,7 @@ void expectReportAgreesWithStore(const std::string& report, const std::string& d
   long balance = startBalance;
   int stage = firstStage, highest = firstStage;
   std::map<int, int> stars;
+  bool wonTheLastStage = false;
   for (const autoplay::AttemptRecord& a : runs->front().attempts) {
     EXPECT_EQ(a.balanceBefore, balance) << "stage " << a.stage << " attempt " << a.attempt;
     balance += a.applesCollected - a.applesSpent - a.knifeApples;
@@ -66,11 +67,15 @@ void expectReportAgreesWithStore(const std::string& report, const std::string& d
       highest = std::max(highest, std::min(a.stage + 1, 100));
     }
     if (a.skipped) highest = std::max(highest, a.stage + 1);
-    // A knife's unlock key is "KnifeUnlock_" and its number.
-    for (const autoplay::KnifeMoment& k : runs->front().knives) {
-      if (a.knivesBought.find(k.knife) == std::string::npos) continue;
-      EXPECT_EQ(stored.count("KnifeUnlock_" + k.knife.substr(k.knife.find('_') + 1)), 1u) << k.knife;
-    }
+    if (a.won && a.stage == 100) wonTheLastStage = true;
+  }
+  // A knife's unlock key is "KnifeUnlock_" and its number. Winning stage 100 unlocks every knife,
+  // so only a run that has not won it shows that no knife was unlocked without being paid for.
+  for (const autoplay::KnifeMoment& k : runs->front().knives) {
+    const bool paid = k.boughtAfterStage > 0;
+    const size_t unlocked = stored.count("KnifeUnlock_" + k.knife.substr(k.knife.find('_') + 1));
+    if (paid || wonTheLastStage) EXPECT_EQ(unlocked, 1u) << k.knife;
+    else EXPECT_EQ(unlocked, 0u) << k.knife;
   }
   EXPECT_EQ(std::to_string(balance), stored["Apple"]);
   EXPECT_EQ(std::to_string(highest), stored["Stage"]);
@@ -163,7 +168,8 @@ TEST_P(ShortReliabilityRun, HoldsItsInvariantsAndAgreesWithTheStore) {
   }
 }
 
-// Stages 95 to 100 at skill 0.4 take about a million frames; they are played at 0.8 here.
+// Stages 95 to 100 at skill 0.4 take from 250 thousand frames (seed 2) to 1.3 million (seeds 1
+// and 3), two minutes and more under the sanitizer; at 0.8 they take 49 thousand.
 INSTANTIATE_TEST_SUITE_P(Legs, ShortReliabilityRun,
                          testing::Values(Leg{1, 20, "0.4", "25", 10}, Leg{95, 999, "0.8", "2", 6}));
 
