@@ -1,5 +1,6 @@
 // Tarvelo: the program. Reads the command line and runs the game.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", game.command.c_str(), game.version.c_str());
     return 0;
   }
+  if (game.runInstead)
+    if (std::optional<int> status = game.runInstead(arguments)) return *status;
   engine::Application application(parsed.options, std::move(game));
   return application.run();
 }

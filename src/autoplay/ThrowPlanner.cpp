@@ -18,6 +18,12 @@ bool touches(const Hazard& hazard, float targetRotation, engine::Vec2 knife) {
   float radians = (hazard.angle + targetRotation) * engine::kDegreesToRadians;
   engine::Vec2 outward{std::sin(radians), -std::cos(radians)};
   engine::Vec2 centre = geometry::kTargetCentre.xy();
+  // Across the flight the box's distance changes along the radius in a straight line: a box wholly
+  // to one side of the knife is passed at once.
+  const float limit = kBoxHalfWidth + hazard.halfWidth;
+  const float nearAcross = centre.x + outward.x * hazard.nearRadius - knife.x;
+  const float farAcross = centre.x + outward.x * hazard.farRadius - knife.x;
+  if ((nearAcross > limit && farAcross > limit) || (nearAcross < -limit && farAcross < -limit)) return false;
   for (float r = hazard.nearRadius; r <= hazard.farRadius + 1e-4f; r += kSampleSpacing) {
     engine::Vec2 point = centre + outward * r;
     bool across = std::fabs(point.x - knife.x) <= kBoxHalfWidth + hazard.halfWidth;
@@ -42,6 +48,20 @@ bool throwIsSafe(const TargetMotion& motion, const Flight& flight, const std::ve
       if (touches(hazard, rotation, position.xy())) return false;
   }
   return true;
+}
+
+std::optional<SafeWindow> firstSafeWindow(const TargetMotion& motion, const Flight& flight,
+                                          const std::vector<Hazard>& hazards, int horizon, int longest) {
+  std::optional<SafeWindow> window;
+  for (int step = 0; step <= horizon; ++step) {
+    TargetMotion later{motion.rotation + motion.degreesPerStep * static_cast<float>(step), motion.degreesPerStep};
+    bool safe = throwIsSafe(later, flight, hazards);
+    if (safe && !window) window = SafeWindow{step, step};
+    else if (safe) window->last = step;
+    else if (window) break;
+    if (window && window->last - window->first >= longest) break;
+  }
+  return window;
 }
 
 }  // namespace autoplay

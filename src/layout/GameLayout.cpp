@@ -2,12 +2,16 @@
 #include "layout/Widgets.h"
 
 #include <memory>
+#include <optional>
+#include <random>
 
 #include "AssetFiles.h"
 #include "BuildInfo.h"
 #include "audio/soundManager.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayOptions.h"
+#include "autoplay/SkillRuns.h"
+#include "engine/app/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Layout.h"
 #include "gameplay/Knife.h"
@@ -38,7 +42,16 @@ UIManager& buildScreenController(Scene& scene, const PlayField& play) {
 void addAutoPlayer(Scene& scene, const autoplay::Request& request) {
   if (!request.autoplay || AutoPlayer::Instance) return;
   GameObject& bot = scene.create("AutoPlayer");
-  bot.addComponent<AutoPlayer>().stagesToPlay = request.stages;
+  const Application* application = Application::current();
+  const auto& seed = application ? application->options().seed : std::nullopt;
+  AutoplaySettings settings;
+  settings.stagesToPlay = request.stages;
+  settings.skill = request.skills.empty() ? autoplay::PlayerModel::kPerfect : request.skills.front();
+  settings.seed = seed ? *seed : std::random_device{}();
+  settings.skipAfter = request.skipAfter;
+  settings.buy = request.buy;
+  settings.reportFolder = request.reportFolder;
+  bot.addComponent<AutoPlayer>().configure(settings);
   scene.keepAcrossLoads(bot);
 }
 
@@ -100,6 +113,10 @@ engine::Game gameDefinition() {
   game.version = TARVELO_VERSION;
   game.packageId = TARVELO_APP_ID;
   game.options = autoplay::commandLineOptions(bot);
+  game.runInstead = [bot](const std::vector<std::string>& arguments) {
+    return autoplay::runSkillsSideBySide(arguments, *bot);
+  };
+  game.exitStatus = [] { return AutoPlayer::Instance ? AutoPlayer::Instance->exitStatus() : 0; };
   // Every shipped file is required, so a half-copied or damaged installation is found at start;
   // the settings first, as the one a folder that is no assets folder at all lacks.
   game.assets = {"tarvelo", game.environmentVariable("ASSETS"), {"settings.json"}};

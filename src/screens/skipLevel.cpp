@@ -13,7 +13,7 @@ constexpr float kNoticeSeconds = 2.0f;
 }  // namespace
 
 void skipLevel::onEnable() {
-  cost = StoredNumbers::price(kCostPerStage, StoredNumbers::stage());
+  cost = costAt(StoredNumbers::stage());
   if (engine::present(*this, "showcost", showcost)) showcost->text = std::to_string(cost);
   Apple = StoredNumbers::apples();
   if (engine::present(*this, "insufficient", insufficient)) insufficient->setActive(false);
@@ -21,6 +21,8 @@ void skipLevel::onEnable() {
 }
 
 bool skipLevel::offeredTo(int balance) { return balance < kNoSkipFromBalance; }
+
+int skipLevel::costAt(int highestStage) { return StoredNumbers::price(kCostPerStage, highestStage); }
 
 void skipLevel::OnCLickSkip() {
   Apple = StoredNumbers::apples();

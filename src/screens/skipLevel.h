@@ -27,6 +27,8 @@ class skipLevel : public engine::Behaviour<skipLevel> {
   bool canPay() const { return Apple >= cost; }
   // Whether the offer stays open for a player with this balance (it hides itself from 100 on).
   static bool offeredTo(int balance);
+  // What the skip costs with this highest unlocked stage.
+  static int costAt(int highestStage);
 
  private:
   void setFalse();

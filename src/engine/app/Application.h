@@ -2,6 +2,7 @@
 // One run of the program: the preference store, the window (or none), the scene and the
 // frame loop. The frame order is written down once, in frame().
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,11 @@ struct Game {
   std::string version = {};
   std::string packageId = {};  // the app's identifier until a setting names another
   GameOptions options = {};
+  // Once the command line is read: the exit status of a run of the game's own in place of the
+  // usual one (several runs side by side, say), or nothing to run as usual.
+  std::function<std::optional<int>(const std::vector<std::string>& arguments)> runInstead = {};
+  // Once the run ended: non-zero for a run that the game itself found at fault.
+  std::function<int()> exitStatus = {};
 
   // <environmentPrefix>_<what>: CA_FILE names the only certificate authorities HTTPS trusts,
   // ASSETS the assets folder to use. Empty for a game without a prefix, which reads none.
