@@ -41,7 +41,7 @@ int Application::run() {
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
   if (options_.screenshot && !renderer_->saveScreenshot(*scene_, *options_.screenshot)) return 1;
-  return 0;
+  return game_.exitStatus ? game_.exitStatus() : 0;
 }
 
 }  // namespace engine
