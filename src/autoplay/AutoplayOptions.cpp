@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FloatText.h"
+
 namespace autoplay {
 namespace {
 
@@ -19,9 +21,9 @@ bool readSkills(const std::string& text, std::vector<double>& skills) {
   std::stringstream list(text);
   std::string item;
   while (std::getline(list, item, ',')) {
-    double skill = -1;
-    auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), skill);
-    if (error != std::errc() || end != item.data() + item.size() || !(skill >= 0 && skill <= 1)) return false;
+    const auto read = engine::readDouble(item);
+    if (!read || read->length != item.size() || !(read->value >= 0 && read->value <= 1)) return false;
+    const double skill = read->value;
     for (double earlier : skills)
       if (earlier == skill) return false;
     skills.push_back(skill);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "autoplay/ReportPage.h"
+#include "engine/core/FloatText.h"
 
 namespace autoplay {
 namespace {
@@ -32,6 +33,13 @@ std::vector<std::string> fields(const std::string& line) {
   while (std::getline(in, part, ',')) parts.push_back(part);
   if (!line.empty() && line.back() == ',') parts.emplace_back();
   return parts;
+}
+
+bool read(const std::string& text, double& value) {
+  const auto number = engine::readDouble(text);
+  if (!number || number->length != text.size()) return false;
+  value = number->value;
+  return true;
 }
 
 template <class Number>
