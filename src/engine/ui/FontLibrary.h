@@ -35,7 +35,11 @@ class FontLibrary {
     int index = 0;
     bool drawnBold = false;
   };
-  using FontKey = std::tuple<std::string, int, int, bool>;  // file, face index, pixel size, drawn bold
+  using FontKey = std::tuple<std::string, int, bool>;  // file, face index, drawn bold
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+  };
 
   FontLibrary();
   std::optional<Face> choose(const std::u32string& characters, bool bold) const;
@@ -46,7 +50,7 @@ class FontLibrary {
   // Keyed by the bold flag and the string's characters, with all of ASCII as one entry, so that
   // a score counting up does not look up a font for every new number.
   std::map<std::pair<bool, std::u32string>, std::optional<Face>> choices_;
-  std::map<FontKey, TTF_Font*> fonts_;
+  std::map<FontKey, OpenFont> fonts_;
 };
 
 }  // namespace engine::ui
