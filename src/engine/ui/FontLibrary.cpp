@@ -9,10 +9,6 @@
 namespace engine::ui {
 namespace {
 
-// Each window size and font size opens a font; past this many they are all closed and the
-// ones still in use open again.
-constexpr size_t kOpenFontLimit = 48;
-
 bool isControl(char32_t point) { return point < 0x20 || (point >= 0x7F && point < 0xA0); }
 
 // The characters a font must have, sorted, without controls (line breaks need no glyph).
@@ -41,7 +37,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -62,20 +58,28 @@ TTF_Font* FontLibrary::fontFor(std::string_view text, bool bold, int pixelSize) 
 }
 
 TTF_Font* FontLibrary::open(const Face& face, int pixelSize) {
-  FontKey key{face.file, face.index, pixelSize, face.drawnBold};
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  if (fonts_.size() >= kOpenFontLimit) {
-    for (auto& [openKey, font] : fonts_) TTF_CloseFont(font);
-    fonts_.clear();
+  // One font for each face, set to the size asked for: opening a face reads and parses the file,
+  // which costs far more than a change of size.
+  FontKey key{face.file, face.index, face.drawnBold};
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) {
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!font) {
+      Log::error("the font " + face.file + " did not open: " + TTF_GetError());
+      return nullptr;
+    }
+    if (face.drawnBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    found = fonts_.emplace(std::move(key), OpenFont{font, pixelSize}).first;
   }
-  TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-  if (!font) {
-    Log::error("the font " + face.file + " did not open: " + TTF_GetError());
-    return nullptr;
+  OpenFont& open = found->second;
+  if (open.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+      Log::error("the font " + face.file + " cannot be set " + std::to_string(pixelSize) + " pixels high: " + TTF_GetError());
+      return nullptr;
+    }
+    open.pixelSize = pixelSize;
   }
-  if (face.drawnBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  fonts_.emplace(std::move(key), font);
-  return font;
+  return open.font;
 }
 
 }  // namespace engine::ui

@@ -31,7 +31,11 @@ class FontLibrary {
 
  private:
   using Face = FontFace;
-  using FontKey = std::tuple<std::string, int, int, bool>;  // file, face index, pixel size, drawn bold
+  using FontKey = std::tuple<std::string, int, bool>;  // file, face index, drawn bold
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+  };
 
   FontLibrary();
   TTF_Font* open(const Face& face, int pixelSize);
@@ -41,7 +45,7 @@ class FontLibrary {
   // Keyed by the bold flag and the string's characters, with all of ASCII as one entry, so that
   // a score counting up does not look up a font for every new number.
   std::map<std::pair<bool, std::u32string>, std::optional<Face>> choices_;
-  std::map<FontKey, TTF_Font*> fonts_;
+  std::map<FontKey, OpenFont> fonts_;
 };
 
 }  // namespace engine::ui
