@@ -8,6 +8,7 @@
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/StepPoses.h"
 
 namespace engine {
 namespace {
@@ -47,8 +48,9 @@ void PhysicsWorld::remove(Rigidbody2D& rigidbody) { erase(rigidbodies_, rigidbod
 void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
 
 void PhysicsWorld::step() {
-  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
-  for (Collider2D* collider : colliders_) collider->beforeStep();
+  physics::StepPoses poses;
+  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep(poses);
+  for (Collider2D* collider : colliders_) collider->beforeStep(poses);
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->afterStep();
   triggers_.dispatch();
