@@ -3,6 +3,7 @@
 // safe, and presses Play, Next, a continue or Restart on the screens between phases. It counts
 // what happens per stage and can stop after a number of stages.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +28,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   void update() override;
 
  private:
-  bool pressIfShown(const std::string& path);
+  bool pressIfShown(std::string_view path);
   void press(engine::GameObject& element);
   bool handleScreens();
   void playPhase();
