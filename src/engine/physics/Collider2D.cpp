@@ -12,7 +12,6 @@
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/StepPoses.h"
 
 namespace engine {
 namespace {
@@ -117,10 +116,10 @@ void Collider2D::rebuildFixture() {
   ++generation_;
 }
 
-void Collider2D::beforeStep(physics::StepPoses& poses) {
-  Affine2 world = poses.worldMatrix(gameObject());
+void Collider2D::beforeStep() {
+  Affine2 world = gameObject().worldMatrix();
   if (!sameScale(world.scale(), builtScale_)) rebuildFixture();
-  if (ownBody_) pose_.push(*ownBody_, {world.tx, world.ty}, poses.rotation(gameObject()));
+  if (ownBody_) pose_.push(*ownBody_, {world.tx, world.ty}, gameObject().rotation());
 }
 
 void Collider2D::abandon() {

@@ -8,7 +8,6 @@
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/StepPoses.h"
 
 namespace engine {
 namespace {
@@ -48,9 +47,8 @@ void PhysicsWorld::remove(Rigidbody2D& rigidbody) { erase(rigidbodies_, rigidbod
 void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
 
 void PhysicsWorld::step() {
-  physics::StepPoses poses;
-  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep(poses);
-  for (Collider2D* collider : colliders_) collider->beforeStep(poses);
+  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
+  for (Collider2D* collider : colliders_) collider->beforeStep();
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->afterStep();
   triggers_.dispatch();

@@ -11,7 +11,6 @@
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/StepPoses.h"
 
 namespace engine {
 namespace {
@@ -185,9 +184,7 @@ void Rigidbody2D::onDisable() {
   for (Collider2D* collider : carried) collider->attach();
 }
 
-void Rigidbody2D::beforeStep(physics::StepPoses& poses) {
-  pose_.push(*body_, poses.position(gameObject()), poses.rotation(gameObject()));
-}
+void Rigidbody2D::beforeStep() { pose_.push(*body_, gameObject().position().xy(), gameObject().rotation()); }
 
 void Rigidbody2D::afterStep() {
   if (type_ != BodyType::Static) pose_.pull(*body_, gameObject());

@@ -12,9 +12,6 @@ namespace engine {
 
 class Collider2D;
 class PhysicsWorld;
-namespace physics {
-class StepPoses;
-}
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
@@ -59,7 +56,7 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   bool canPush(const char* what) const;
   // Called whenever Box2D recomputed the mass from the shapes.
   void massChanged();
-  void beforeStep(physics::StepPoses& poses);
+  void beforeStep();
   void afterStep();
   void abandon();
 
