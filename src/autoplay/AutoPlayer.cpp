@@ -49,7 +49,7 @@ void AutoPlayer::press(engine::GameObject& element) {
   cooldownFrames_ = kFramesAfterPress;
 }
 
-bool AutoPlayer::pressIfShown(const std::string& path) {
+bool AutoPlayer::pressIfShown(std::string_view path) {
   engine::GameObject* element = scene().find(path);
   if (!shown(element)) return false;
   press(*element);

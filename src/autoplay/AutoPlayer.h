@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "autoplay/PlayerModel.h"
 #include "autoplay/RunBook.h"
@@ -41,7 +42,7 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   // Something the bot sets out to do away from play, through the home screen.
   enum class Errand { None, ChooseStage, Shop };
 
-  bool pressIfShown(const std::string& path);
+  bool pressIfShown(std::string_view path);
   void press(engine::GameObject& element);
   bool handleScreens();
   bool handleContinueOffer();

@@ -15,6 +15,11 @@ constexpr float kBoxAbovePivot = (Knife::kFlyingTrigger.y / 2 + geometry::kKnife
 constexpr float kSampleSpacing = 0.05f;
 
 bool touches(const Hazard& hazard, float targetRotation, engine::Vec2 knife) {
+  // Every sample below lies within the far bound of the centre, whatever the angle: a knife box
+  // wholly under that reach cannot meet the hazard, and the sine and cosine are not needed. The
+  // bound is computed as the samples are, and rounding keeps its order, so no answer changes.
+  const float farBound = hazard.farRadius + 1e-4f;
+  if (hazard.nearRadius >= 0 && geometry::kTargetCentre.y - farBound > knife.y + kBoxAbovePivot) return false;
   float radians = (hazard.angle + targetRotation) * engine::kDegreesToRadians;
   engine::Vec2 outward{std::sin(radians), -std::cos(radians)};
   engine::Vec2 centre = geometry::kTargetCentre.xy();
@@ -24,7 +29,7 @@ bool touches(const Hazard& hazard, float targetRotation, engine::Vec2 knife) {
   const float nearAcross = centre.x + outward.x * hazard.nearRadius - knife.x;
   const float farAcross = centre.x + outward.x * hazard.farRadius - knife.x;
   if ((nearAcross > limit && farAcross > limit) || (nearAcross < -limit && farAcross < -limit)) return false;
-  for (float r = hazard.nearRadius; r <= hazard.farRadius + 1e-4f; r += kSampleSpacing) {
+  for (float r = hazard.nearRadius; r <= farBound; r += kSampleSpacing) {
     engine::Vec2 point = centre + outward * r;
     bool across = std::fabs(point.x - knife.x) <= kBoxHalfWidth + hazard.halfWidth;
     bool along = point.y >= knife.y - kBoxBelowPivot && point.y <= knife.y + kBoxAbovePivot;

@@ -11,8 +11,7 @@
 namespace {
 
 void lookUp(const Language::PhraseTable& table, engine::ui::Text& text) {
-  auto phrase = table.find(captionKey(text.text));
-  if (phrase != table.end()) text.text = phrase->second;
+  if (const std::string* phrase = table.find(captionKey(text.text))) text.text = *phrase;
 }
 
 }  // namespace
@@ -20,13 +19,12 @@ void lookUp(const Language::PhraseTable& table, engine::ui::Text& text) {
 void Language::awake() {
   Instance = this;
   Index = engine::Prefs::getInt(Keys::LanguageIndex);
-  for (const PhraseRow& row : phraseRows()) {
-    France.emplace(row.key, row.france);
-    Russian.emplace(row.key, row.russian);
-    Spanish.emplace(row.key, row.spanish);
-    Japnese.emplace(row.key, row.japnese);
-    Indonesian.emplace(row.key, row.indonesian);
-  }
+  const std::array<PhraseLookup, 5>& tables = phraseLookups();
+  France = tables[0];
+  Russian = tables[1];
+  Spanish = tables[2];
+  Japnese = tables[3];
+  Indonesian = tables[4];
 }
 
 void Language::OnValueChange(int value) {

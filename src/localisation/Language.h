@@ -2,11 +2,9 @@
 // The language component of the scene: the chosen language index and the phrase tables of the
 // five translated languages. It localises a caption by starting again from its English text, so
 // switching between two languages never looks up a translated phrase.
-#include <string>
-#include <unordered_map>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "localisation/PhraseTable.h"
 
 namespace engine::ui {
 class Text;
@@ -14,8 +12,8 @@ class Text;
 
 class Language : public engine::Behaviour<Language> {
  public:
-  // English caption key (lower case) to the phrase shown instead.
-  using PhraseTable = std::unordered_map<std::string, std::string>;
+  // English caption key (lower case) to the phrase shown instead; shared by every load.
+  using PhraseTable = PhraseLookup;
 
   static inline engine::Ref<Language> Instance;
   int Index = 0;  // 0 English, 1 French, 2 Russian, 3 Spanish, 4 Japanese, 5 Indonesian; others English

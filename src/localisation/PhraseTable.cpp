@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "services/ContentFile.h"
 
@@ -12,6 +13,12 @@ namespace {
 std::vector<PhraseRow>& rows() {
   static std::vector<PhraseRow> table;
   return table;
+}
+
+// The shared tables of the rows in use; empty until asked for after the rows change.
+std::optional<std::array<PhraseLookup, 5>>& lookups() {
+  static std::optional<std::array<PhraseLookup, 5>> built;
+  return built;
 }
 
 std::string* phraseOf(PhraseRow& row, size_t language) {
@@ -65,9 +72,34 @@ void loadPhraseRows(std::array<ContentFile*, 5> files) {
     read.push_back(std::move(row));
   }
   rows() = std::move(read);
+  lookups().reset();
 }
 
 const std::vector<PhraseRow>& phraseRows() { return rows(); }
+
+const std::string* PhraseLookup::find(const std::string& key) const {
+  if (!phrases_) return nullptr;
+  auto phrase = phrases_->find(key);
+  return phrase == phrases_->end() ? nullptr : &phrase->second;
+}
+
+const std::string& PhraseLookup::at(const std::string& key) const {
+  if (const std::string* phrase = find(key)) return *phrase;
+  throw std::out_of_range("no phrase for the caption key \"" + key + "\"");
+}
+
+const std::array<PhraseLookup, 5>& phraseLookups() {
+  std::optional<std::array<PhraseLookup, 5>>& built = lookups();
+  if (built) return *built;
+  std::array<PhraseLookup::Phrases, 5> tables;
+  for (PhraseRow& row : rows())
+    for (size_t language = 0; language < tables.size(); ++language)
+      tables[language].emplace(row.key, *phraseOf(row, language));
+  built.emplace();
+  for (size_t language = 0; language < tables.size(); ++language)
+    (*built)[language] = PhraseLookup(std::make_shared<const PhraseLookup::Phrases>(std::move(tables[language])));
+  return *built;
+}
 
 std::string captionKey(std::string_view english) {
   std::string key(english);

@@ -11,11 +11,14 @@ bool ThrowHint::freshFirstPhase() const {
 
 void ThrowHint::update() {
   if (gameObject().childCount() == 0) return;
-  const Movement* holder = Movement::Instance.get();
-  const engine::GameObject* ready = holder ? holder->Knife.get() : nullptr;
-  const Knife* knife = ready ? ready->getComponent<Knife>() : nullptr;
-  // The first knife in flight, or any knife after it.
-  if ((knife && knife->AddForce) || calculation::TatalKnifeByPhase > 1) thrown_ = true;
+  // The first knife in flight, or any knife after it; once thrown, the knife is not looked up.
+  if (!thrown_ && calculation::TatalKnifeByPhase > 1) thrown_ = true;
+  if (!thrown_) {
+    const Movement* holder = Movement::Instance.get();
+    const engine::GameObject* ready = holder ? holder->Knife.get() : nullptr;
+    const Knife* knife = ready ? ready->getComponent<Knife>() : nullptr;
+    if (knife && knife->AddForce) thrown_ = true;
+  }
   // The target registers itself when play of the phase starts.
   const bool shown = TargetRotation::Instance && !thrown_ && freshFirstPhase();
   engine::GameObject& hint = gameObject().child(0);

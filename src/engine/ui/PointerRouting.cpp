@@ -30,7 +30,8 @@ bool isRaycastTarget(const GameObject& element) {
 GameObject* raycast(const Scene& scene, Vec2 canvasPoint) {
   GameObject* topmost = nullptr;
   forEachElement(scene, Pose::Laid, [&](GameObject& element, const Frame& frame) {
-    if (isRaycastTarget(element) && frame.contains(canvasPoint)) topmost = &element;
+    // The cheap test first: most elements lie elsewhere, and their components need no look.
+    if (frame.contains(canvasPoint) && isRaycastTarget(element)) topmost = &element;
   });
   return topmost;
 }
