@@ -39,10 +39,12 @@ class Blend {
   bool plain() const { return plain_; }
 
   // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
+  // `Plain` is plain(), known where the loop is chosen, so that the loop holds one of the two blends.
+  template <bool Plain>
   [[gnu::always_inline]] void onto(std::uint32_t& pixel, std::uint32_t texel) const {
     const std::uint32_t alpha = texel >> 24;
     if (alpha == 0) return;
-    if (plain_) {
+    if constexpr (Plain) {
       if (alpha == 255) {
         pixel = texel;
         return;
@@ -166,21 +168,28 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
                     static_cast<size_t>(run.last - run.first) * sizeof(std::uint32_t));
         continue;
       }
-      for (int column = run.first; column < run.last; ++column, u += du) blend.onto(out[column], texelRow[u >> 16]);
+      auto across = [&]<bool Plain>() {
+        for (int column = run.first; column < run.last; ++column, u += du)
+          blend.onto<Plain>(out[column], texelRow[u >> 16]);
+      };
+      blend.plain() ? across.operator()<true>() : across.operator()<false>();
     }
     return;
   }
-  constexpr int kStripColumns = 64;
-  for (int strip = firstColumn; strip < lastColumn; strip += kStripColumns) {
-    for (const Run& run : runs) {
-      const int first = std::max(run.first, strip), last = std::min(run.last, strip + kStripColumns);
-      if (first >= last) continue;
-      std::uint32_t* out = rowOf(run.row);
-      std::int64_t u = run.u + du * (first - run.first), v = run.v + dv * (first - run.first);
-      for (int column = first; column < last; ++column, u += du, v += dv)
-        blend.onto(out[column], texels[(v >> 16) * sourcePitch + (u >> 16)]);
+  auto turned = [&]<bool Plain>() {
+    constexpr int kStripColumns = 64;
+    for (int strip = firstColumn; strip < lastColumn; strip += kStripColumns) {
+      for (const Run& run : runs) {
+        const int first = std::max(run.first, strip), last = std::min(run.last, strip + kStripColumns);
+        if (first >= last) continue;
+        std::uint32_t* out = rowOf(run.row);
+        std::int64_t u = run.u + du * (first - run.first), v = run.v + dv * (first - run.first);
+        for (int column = first; column < last; ++column, u += du, v += dv)
+          blend.onto<Plain>(out[column], texels[(v >> 16) * sourcePitch + (u >> 16)]);
+      }
     }
-  }
+  };
+  blend.plain() ? turned.operator()<true>() : turned.operator()<false>();
 }
 
 bool premultiply(SDL_Surface& surface) {
