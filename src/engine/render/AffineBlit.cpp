@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -38,10 +39,12 @@ class Blend {
   bool plain() const { return plain_; }
 
   // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
+  // `Plain` is plain(), known where the loop is chosen, so that the loop holds one of the two blends.
+  template <bool Plain>
   [[gnu::always_inline]] void onto(std::uint32_t& pixel, std::uint32_t texel) const {
     const std::uint32_t alpha = texel >> 24;
     if (alpha == 0) return;
-    if (plain_) {
+    if constexpr (Plain) {
       if (alpha == 255) {
         pixel = texel;
         return;
@@ -120,6 +123,16 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
     return (u >> 16) >= 0 && (u >> 16) < width && (v >> 16) >= 0 && (v >> 16) < height;
   };
 
+  // Each row's run of pixels on the raster, found first; a turned raster is then drawn in strips
+  // of columns, so that the texels a strip reads stay in the cache from one row to the next
+  // instead of a whole row's worth of raster lines (and pages) passing through it.
+  struct Run {
+    int row, first, last;
+    std::int64_t u, v;
+  };
+  thread_local std::vector<Run> runs;
+  runs.clear();
+  const std::int64_t du = std::llround(uPerX * kFixed), dv = std::llround(vPerX * kFixed);
   for (int row = firstRow; row < lastRow; ++row) {
     const double y = row + 0.5;
     const double uRow = uAt0 + uPerY * y, vRow = vAt0 + vPerY * y;
@@ -127,33 +140,56 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
     narrow(uRow, uPerX, width, first, last);
     narrow(vRow, vPerX, height, first, last);
     if (first >= last) continue;
-    const std::int64_t du = std::llround(uPerX * kFixed), dv = std::llround(vPerX * kFixed);
     std::int64_t u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
     std::int64_t v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
     // The pixels of a row that fall on the raster are one run: trim the ends found roughly
-    // above, so that the loop below needs no bounds test.
+    // above, so that the loops below need no bounds test.
     while (first < last && !inside(u, v)) {
       ++first;
       u += du;
       v += dv;
     }
     while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
+    if (first < last) runs.push_back({row, first, last, u, v});
+  }
+  auto rowOf = [&target](int row) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                            static_cast<std::ptrdiff_t>(row) * target.pitch);
+  };
 
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                 static_cast<std::ptrdiff_t>(row) * target.pitch);
-    if (dv == 0) {
+  if (dv == 0) {
+    for (const Run& run : runs) {
       // An upright sprite reads one row of its raster for the whole row of pixels.
-      const std::uint32_t* texelRow = texels + (v >> 16) * sourcePitch;
+      std::uint32_t* out = rowOf(run.row);
+      const std::uint32_t* texelRow = texels + (run.v >> 16) * sourcePitch;
+      std::int64_t u = run.u;
       if (copies && du == kOneTexel) {
-        std::memcpy(out + first, texelRow + (u >> 16), static_cast<size_t>(last - first) * sizeof(std::uint32_t));
+        std::memcpy(out + run.first, texelRow + (u >> 16),
+                    static_cast<size_t>(run.last - run.first) * sizeof(std::uint32_t));
         continue;
       }
-      for (int column = first; column < last; ++column, u += du) blend.onto(out[column], texelRow[u >> 16]);
-    } else {
-      for (int column = first; column < last; ++column, u += du, v += dv)
-        blend.onto(out[column], texels[(v >> 16) * sourcePitch + (u >> 16)]);
+      auto across = [&]<bool Plain>() {
+        for (int column = run.first; column < run.last; ++column, u += du)
+          blend.onto<Plain>(out[column], texelRow[u >> 16]);
+      };
+      blend.plain() ? across.operator()<true>() : across.operator()<false>();
     }
+    return;
   }
+  auto turned = [&]<bool Plain>() {
+    constexpr int kStripColumns = 64;
+    for (int strip = firstColumn; strip < lastColumn; strip += kStripColumns) {
+      for (const Run& run : runs) {
+        const int first = std::max(run.first, strip), last = std::min(run.last, strip + kStripColumns);
+        if (first >= last) continue;
+        std::uint32_t* out = rowOf(run.row);
+        std::int64_t u = run.u + du * (first - run.first), v = run.v + dv * (first - run.first);
+        for (int column = first; column < last; ++column, u += du, v += dv)
+          blend.onto<Plain>(out[column], texels[(v >> 16) * sourcePitch + (u >> 16)]);
+      }
+    }
+  };
+  blend.plain() ? turned.operator()<true>() : turned.operator()<false>();
 }
 
 bool premultiply(SDL_Surface& surface) {

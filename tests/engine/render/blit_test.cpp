@@ -95,6 +95,30 @@ TEST(AffineBlit, PlacesTexelsThroughTheMapAndOnlyInsideTheClip) {
   }
 }
 
+TEST(AffineBlit, ATurnedRasterWiderThanAStripTakesEachPixelsOwnTexel) {
+  // A raster of distinct texels turned a quarter: pixel (x, y) shows texel (width - 1 - y, x).
+  // The target is many strips of columns wide, and clipped to rows that are not a whole strip.
+  const int width = 90, height = 200;
+  SurfacePtr raster = surface(width, height, 0);
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column)
+      static_cast<Uint32*>(raster->pixels)[row * raster->pitch / 4 + column] =
+          0xff000000u | static_cast<Uint32>(row) << 8 | static_cast<Uint32>(column);
+  const Affine2 quarterTurn{0, -static_cast<float>(width), -static_cast<float>(height), 0, height / 2.0f, width / 2.0f};
+  for (bool opaque : {true, false}) {
+    SurfacePtr target = surface(height, width, 0xff404040);
+    const SDL_Rect clip{0, 5, height, 70};
+    engine::blitAffine(*raster, opaque, *target, quarterTurn, {255, 255, 255, 255}, clip);
+    for (int y = 0; y < width; ++y)
+      for (int x = 0; x < height; ++x) {
+        const bool inClip = y >= clip.y && y < clip.y + clip.h;
+        const Uint32 expected = inClip ? 0xff000000u | static_cast<Uint32>(x) << 8 | static_cast<Uint32>(width - 1 - y)
+                                       : 0xff404040u;
+        ASSERT_EQ(at(*target, x, y), expected) << x << "," << y;
+      }
+  }
+}
+
 TEST(AffineBlit, MapsWithoutAreaOrWithNonFiniteNumbersDrawNothingAndHugeOnesCoverAll) {
   SurfacePtr raster = surface(4, 4, 0xffffffff);
   const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
