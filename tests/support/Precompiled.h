@@ -2,11 +2,6 @@
 // The headers that most test files include, compiled once per test program.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
+#include "engine/core/Precompiled.h"
+
 #include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
