@@ -166,9 +166,12 @@ describe("the game in the browser", () => {
     await page.goto(server.address + "?autoplay=1");
     await waitForStart(page);
     await sleep(60000);
+    // A machine of two busy cores draws a few frames a second in this browser, and the bot acts
+    // only at frames: its first stage may take longer than the minute.
+    for (let waited = 0; stages.length === 0 && waited < 90000; waited += 500) await sleep(500);
     assert.equal(await shownMessage(page), "");
     assert.deepEqual(faults, []);
-    assert.ok(stages.length > 0, "the bot finished no stage in a minute");
+    assert.ok(stages.length > 0, "the bot finished no stage in two and a half minutes");
     await page.close();
   });
 });
