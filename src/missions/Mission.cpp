@@ -90,13 +90,16 @@ void Mission::onEnable() { showTicks(); }
 void Mission::update() { checkEvents(); }
 
 void Mission::checkEvents() {
+  // Only passing a step moves the event on, so it is read again after each pass alone.
+  int event = currentEvent();
   for (const Step& step : kSteps) {
-    if (currentEvent() != step.event || !step.condition()) continue;
+    if (event != step.event || !step.condition()) continue;
     step.onPassing();
     if (step.kind == Kind::Claim)
       claim();
     else
       pass();
+    event = currentEvent();
   }
 }
 

@@ -35,6 +35,8 @@ class Behaviour : public Component {
     if constexpr (OverridesFixedUpdate<Self>) passes |= kFixedUpdatePass;
     return passes;
   }
+  ComponentKind kind() const override { return &kKindTag; }
+  static ComponentKind classKind() { return &kKindTag; }
 
  protected:
   // Registers an operation under a name, once per class; later registrations of a name are ignored.
@@ -44,6 +46,8 @@ class Behaviour : public Component {
   }
 
  private:
+  static constexpr char kKindTag = 0;  // its address is the class's kind
+
   static CallTable& calls() {
     static CallTable table;
     return table;

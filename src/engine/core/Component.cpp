@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Tracked(other), passes_(other.passes_), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Tracked(other), passes_(other.passes_), kind_(other.kind_), enabled_(other.enabled_) {}
 
 Scene& Component::scene() const { return owner_->scene(); }
 

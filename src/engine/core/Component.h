@@ -16,6 +16,10 @@ class Scene;
 class Collider2D;
 class RequiredRefs;
 
+// Names the class of a component made through Behaviour<Self>, one address per class: finding a
+// component of a class compares it instead of asking dynamic_cast (ComponentCast.h).
+using ComponentKind = const void*;
+
 class Component : public Tracked {
  public:
   Component() = default;
@@ -66,6 +70,10 @@ class Component : public Tracked {
   // from the hooks its class overrides; a class deriving from Component itself takes part in
   // the update passes.
   virtual unsigned framePasses() const { return kUpdatePass | kFixedUpdatePass; }
+  // The kind of its Behaviour class; null for a class deriving from Component itself.
+  virtual ComponentKind kind() const { return nullptr; }
+  // kind(), read once it is attached.
+  ComponentKind attachedKind() const { return kind_; }
 
  private:
   friend class GameObject;
@@ -73,6 +81,7 @@ class Component : public Tracked {
   friend class FrameLists;
   GameObject* owner_ = nullptr;
   unsigned passes_ = 0;  // framePasses(), read once it is attached
+  ComponentKind kind_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -128,6 +128,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   ensureContent();
   component->owner_ = this;
   component->passes_ = component->framePasses();
+  component->kind_ = component->kind();
   // Room for a few at once: most objects get two to four, and a load makes a thousand objects.
   if (components_.empty()) components_.reserve(kComponentsRoom);
   Component& attached = *component;

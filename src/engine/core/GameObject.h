@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -81,7 +82,7 @@ class GameObject : public Tracked {
     ensureContent();
     for (const auto& component : components_)
       if (!component->destroyed_)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = componentAs<T>(*component)) return match;
     return nullptr;
   }
   template <class T>

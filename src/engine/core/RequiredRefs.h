@@ -40,7 +40,9 @@ class RequiredRefs {
   }
   template <class T>
   void needEach(std::string_view field, const std::vector<Ref<T>>& refs) {
-    for (size_t i = 0; i < refs.size(); ++i) need(std::string(field) + "[" + std::to_string(i) + "]", refs[i]);
+    // The field's name is made only for an empty one: a load checks thousands that are set.
+    for (size_t i = 0; i < refs.size(); ++i)
+      if (!refs[i]) need(std::string(field) + "[" + std::to_string(i) + "]", refs[i]);
   }
 
   struct Missing {

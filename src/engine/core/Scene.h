@@ -58,7 +58,7 @@ class Scene {
   std::vector<T*> findAll() const {
     std::vector<T*> found;
     forEachActiveComponent([&](Component& component) {
-      if (auto* match = dynamic_cast<T*>(&component)) found.push_back(match);
+      if (T* match = componentAs<T>(component)) found.push_back(match);
     });
     return found;
   }

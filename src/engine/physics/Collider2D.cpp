@@ -25,7 +25,7 @@ bool sameScale(Vec2 a, Vec2 b) {
 
 Rigidbody2D* rigidbodyInWorld(const GameObject& object) {
   for (const auto& component : object.components())
-    if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(component.get()); rigidbody && rigidbody->inWorld())
+    if (auto* rigidbody = componentAs<Rigidbody2D>(*component); rigidbody && rigidbody->inWorld())
       return rigidbody;
   return nullptr;
 }

@@ -137,7 +137,7 @@ void Rigidbody2D::onEnable() {
     return;
   }
   for (const auto& component : gameObject().components()) {
-    auto* other = dynamic_cast<Rigidbody2D*>(component.get());
+    auto* other = componentAs<Rigidbody2D>(*component);
     if (other && other != this && other->inWorld()) {
       Log::error("\"" + gameObject().name + "\" has more than one Rigidbody2D; only the first one is simulated");
       world_ = nullptr;
@@ -157,7 +157,7 @@ void Rigidbody2D::onEnable() {
   world_->add(*this);
   // Colliders that were enabled first made bodies of their own; they move onto this one.
   for (const auto& component : gameObject().components())
-    if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->inWorld()) {
+    if (auto* collider = componentAs<Collider2D>(*component); collider && collider->inWorld()) {
       collider->detach();
       collider->attach();
     }
@@ -172,7 +172,7 @@ void Rigidbody2D::onDisable() {
   angularVelocity_ = angularVelocity();
   std::vector<Collider2D*> carried;
   for (const auto& component : gameObject().components())
-    if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->rigidbody_ == this) {
+    if (auto* collider = componentAs<Collider2D>(*component); collider && collider->rigidbody_ == this) {
       collider->detach();
       carried.push_back(collider);
     }

@@ -15,7 +15,7 @@ std::vector<Vec2> unclaimed;
 
 template <class Graphic>
 bool targets(const Component& component) {
-  const auto* graphic = dynamic_cast<const Graphic*>(&component);
+  const Graphic* graphic = componentAs<Graphic>(component);
   return graphic && graphic->raycastTarget && component.isActiveAndEnabled();
 }
 
