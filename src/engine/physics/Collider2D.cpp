@@ -104,6 +104,7 @@ void Collider2D::detach() {
 }
 
 void Collider2D::rebuildFixture() {
+  if (rigidbody_) rigidbody_->takeBackBeforeShape();
   b2Body& body = ownBody_ ? *ownBody_ : *rigidbody_->body_;
   if (fixture_) body.DestroyFixture(fixture_);
   b2FixtureDef def;

@@ -50,7 +50,7 @@ void PhysicsWorld::step() {
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
   for (Collider2D* collider : colliders_) collider->beforeStep();
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
-  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->afterStep();
+  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->afterStep(Time::kFixedDeltaTime, world_.GetGravity());
   triggers_.dispatch();
 }
 

@@ -8,29 +8,28 @@
 namespace engine::physics {
 
 void PoseLink::bind(const b2Body& body, const GameObject& object) {
-  remember(body, object.position().xy(), object.rotation());
+  remember(fromB2(body.GetPosition()), body.GetAngle(), object.position().xy(), object.rotation());
 }
 
-void PoseLink::push(b2Body& body, Vec2 objectPosition, float objectDegrees) {
-  if (objectPosition == objectPosition_ && objectDegrees == objectDegrees_) return;
+bool PoseLink::push(b2Body& body, Vec2 objectPosition, float objectDegrees) {
+  if (objectPosition == objectPosition_ && objectDegrees == objectDegrees_) return false;
   body.SetTransform(toB2(objectPosition), toRadians(objectDegrees));
-  remember(body, objectPosition, objectDegrees);
+  remember(fromB2(body.GetPosition()), body.GetAngle(), objectPosition, objectDegrees);
+  return true;
 }
 
-void PoseLink::pull(const b2Body& body, GameObject& object) {
-  Vec2 position = fromB2(body.GetPosition());
-  float radians = body.GetAngle();
-  if (position == bodyPosition_ && radians == bodyRadians_) return;
-  object.setPosition({position.x, position.y, object.transform.localPosition.z});
-  object.setRotation(toDegrees(radians));
-  remember(body, object.position().xy(), object.rotation());
+void PoseLink::pull(Vec2 bodyPosition, float bodyRadians, GameObject& object) {
+  if (bodyPosition == bodyPosition_ && bodyRadians == bodyRadians_) return;
+  object.setPosition({bodyPosition.x, bodyPosition.y, object.transform.localPosition.z});
+  object.setRotation(toDegrees(bodyRadians));
+  remember(bodyPosition, bodyRadians, object.position().xy(), object.rotation());
 }
 
-void PoseLink::remember(const b2Body& body, Vec2 objectPosition, float objectDegrees) {
+void PoseLink::remember(Vec2 bodyPosition, float bodyRadians, Vec2 objectPosition, float objectDegrees) {
   objectPosition_ = objectPosition;
   objectDegrees_ = objectDegrees;
-  bodyPosition_ = fromB2(body.GetPosition());
-  bodyRadians_ = body.GetAngle();
+  bodyPosition_ = bodyPosition;
+  bodyRadians_ = bodyRadians;
 }
 
 }  // namespace engine::physics

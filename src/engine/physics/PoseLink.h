@@ -15,14 +15,16 @@ class PoseLink {
  public:
   // Takes the body's current pose as the one both sides agree on.
   void bind(const b2Body& body, const GameObject& object);
-  // Moves the body to the object's world pose when that changed since the last sync. The
-  // caller passes the pose it already has: world matrices are the bulk of a step's own cost.
-  void push(b2Body& body, Vec2 objectPosition, float objectDegrees);
-  // Moves the object to the body when the simulation moved the body since the last sync.
-  void pull(const b2Body& body, GameObject& object);
+  // Moves the body to the object's world pose when that changed since the last sync; true when
+  // it did. The caller passes the pose it already has: world matrices are the bulk of a step's
+  // own cost.
+  bool push(b2Body& body, Vec2 objectPosition, float objectDegrees);
+  // Moves the object to the body's pose (position, angle in radians) when the simulation moved
+  // the body since the last sync.
+  void pull(Vec2 bodyPosition, float bodyRadians, GameObject& object);
 
  private:
-  void remember(const b2Body& body, Vec2 objectPosition, float objectDegrees);
+  void remember(Vec2 bodyPosition, float bodyRadians, Vec2 objectPosition, float objectDegrees);
 
   // The object's world pose and the body's pose at the last sync; each side is compared with
   // its own value, so float round trips between the two never read as movement.

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_common.h>
 #include <box2d/b2_world.h>
 
 #include <cmath>
@@ -43,16 +44,77 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
 void Rigidbody2D::setBodyType(BodyType type) {
   type_ = type;
   if (!body_) return;
+  // Box2D forgets the pushes of the step when the type changes.
+  if (body_->GetType() != toB2(type)) {
+    stepForce_ = {};
+    stepTorque_ = 0;
+  }
   body_->SetType(toB2(type));
   massChanged();
 }
 
 void Rigidbody2D::massChanged() {
+  if (body_->GetFixtureList()) return;
   // Box2D leaves a dynamic body without shapes massless, and a massless body ignores gravity
   // and every push.
-  if (body_->GetType() != b2_dynamicBody || body_->GetFixtureList()) return;
-  b2MassData unitSquare{1.0f, {0, 0}, 1.0f / 6.0f};
-  body_->SetMassData(&unitSquare);
+  if (body_->GetType() == b2_dynamicBody) {
+    b2MassData unitSquare{1.0f, {0, 0}, 1.0f / 6.0f};
+    body_->SetMassData(&unitSquare);
+  }
+  setAsideWhileShapeless();
+}
+
+void Rigidbody2D::setAsideWhileShapeless() {
+  if (setAside_) return;
+  asideCentre_ = physics::fromB2(body_->GetWorldCenter());
+  asideRadians_ = body_->GetAngle();
+  body_->SetEnabled(false);
+  setAside_ = true;
+}
+
+void Rigidbody2D::takeBackBeforeShape() {
+  if (!setAside_) return;
+  // Box2D looks for new contacts at the next step after both calls, as it does after the new
+  // shape itself; nothing else notices the order.
+  body_->SetTransform(physics::toB2(asideCentre_), asideRadians_);
+  body_->SetEnabled(true);
+  setAside_ = false;
+}
+
+// Box2D's island solver for a body alone, without contacts or joints, in its order of
+// operations: velocities from gravity, the step's pushes and damping, then the positions
+// within the largest move a step allows.
+void Rigidbody2D::moveAside(float h, const b2Vec2& gravity) {
+  const b2Body& body = *body_;
+  if (body.GetType() == b2_staticBody) return;
+  b2Vec2 v = body.GetLinearVelocity();
+  float w = body.GetAngularVelocity();
+  if (body.GetType() == b2_dynamicBody) {
+    const float mass = body.GetMass();
+    const float inverseMass = 1.0f / mass;
+    const float inertia = body.GetInertia();  // about the centre, which is the body's origin here
+    const float inverseInertia = inertia > 0.0f ? 1.0f / inertia : 0.0f;
+    v += h * inverseMass * (body.GetGravityScale() * mass * gravity + physics::toB2(stepForce_));
+    w += h * inverseInertia * stepTorque_;
+    v *= 1.0f / (1.0f + h * body.GetLinearDamping());
+    w *= 1.0f / (1.0f + h * body.GetAngularDamping());
+  }
+  const b2Vec2 translation = h * v;
+  if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+    const float ratio = b2_maxTranslation / translation.Length();
+    v *= ratio;
+  }
+  const float rotation = h * w;
+  if (rotation * rotation > b2_maxRotationSquared) {
+    const float ratio = b2_maxRotation / b2Abs(rotation);
+    w *= ratio;
+  }
+  b2Vec2 centre = physics::toB2(asideCentre_);
+  centre += h * v;
+  asideCentre_ = physics::fromB2(centre);
+  asideRadians_ += h * w;
+  body_->SetLinearVelocity(v);
+  body_->SetAngularVelocity(w);
 }
 
 Vec2 Rigidbody2D::velocity() const { return body_ ? physics::fromB2(body_->GetLinearVelocity()) : velocity_; }
@@ -112,9 +174,10 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
   }
   if (!canPush("force")) return;
   // Box2D clears accumulated forces after every step, which is what makes a Force last one step.
-  if (mode == ForceMode::Force)
+  if (mode == ForceMode::Force) {
+    if (body_->GetType() == b2_dynamicBody) stepForce_ = stepForce_ + force;
     body_->ApplyForceToCenter(physics::toB2(force), true);
-  else
+  } else
     body_->ApplyLinearImpulseToCenter(physics::toB2(force), true);
 }
 
@@ -124,9 +187,10 @@ void Rigidbody2D::addTorque(float torque, ForceMode mode) {
     return;
   }
   if (!canPush("torque")) return;
-  if (mode == ForceMode::Force)
+  if (mode == ForceMode::Force) {
+    if (body_->GetType() == b2_dynamicBody) stepTorque_ += torque;
     body_->ApplyTorque(torque, true);
-  else
+  } else
     body_->ApplyAngularImpulse(torque, true);
 }
 
@@ -180,14 +244,29 @@ void Rigidbody2D::onDisable() {
   world_->box2d().DestroyBody(body_);
   body_ = nullptr;
   world_ = nullptr;
+  setAside_ = false;
+  stepForce_ = {};
+  stepTorque_ = 0;
   // Colliders that stay enabled go on colliding from bodies of their own.
   for (Collider2D* collider : carried) collider->attach();
 }
 
-void Rigidbody2D::beforeStep() { pose_.push(*body_, gameObject().position().xy(), gameObject().rotation()); }
+void Rigidbody2D::beforeStep() {
+  if (pose_.push(*body_, gameObject().position().xy(), gameObject().rotation()) && setAside_) {
+    asideCentre_ = physics::fromB2(body_->GetWorldCenter());
+    asideRadians_ = body_->GetAngle();
+  }
+}
 
-void Rigidbody2D::afterStep() {
-  if (type_ != BodyType::Static) pose_.pull(*body_, gameObject());
+void Rigidbody2D::afterStep(float seconds, const b2Vec2& gravity) {
+  if (setAside_) moveAside(seconds, gravity);
+  stepForce_ = {};
+  stepTorque_ = 0;
+  if (type_ == BodyType::Static) return;
+  if (setAside_)
+    pose_.pull(asideCentre_, asideRadians_, gameObject());
+  else
+    pose_.pull(physics::fromB2(body_->GetPosition()), body_->GetAngle(), gameObject());
 }
 
 void Rigidbody2D::abandon() {
@@ -195,6 +274,7 @@ void Rigidbody2D::abandon() {
   angularVelocity_ = angularVelocity();
   world_ = nullptr;
   body_ = nullptr;
+  setAside_ = false;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/PoseLink.h"
 
 class b2Body;
+struct b2Vec2;
 
 namespace engine {
 
@@ -57,8 +58,17 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   // Called whenever Box2D recomputed the mass from the shapes.
   void massChanged();
   void beforeStep();
-  void afterStep();
+  // After Box2D's step: moves a body set aside, forgets the step's pushes, writes the pose back.
+  void afterStep(float seconds, const b2Vec2& gravity);
   void abandon();
+
+  // A body without shapes meets nothing, yet Box2D would solve it as an island of its own every
+  // step (and time each solve on the clock). Such a body is set aside (disabled in Box2D, which
+  // skips it, where it keeps its place among the bodies) and moved here by the same arithmetic
+  // as Box2D's solver, its pose kept here meanwhile; it goes back just before it takes a shape.
+  void setAsideWhileShapeless();
+  void takeBackBeforeShape();
+  void moveAside(float seconds, const b2Vec2& gravity);
 
   BodyType type_;
   Vec2 velocity_;
@@ -68,6 +78,12 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
   physics::PoseLink pose_;
+  // The force and torque of this step's pushes, which Box2D adds up too but does not show.
+  Vec2 stepForce_;
+  float stepTorque_ = 0;
+  bool setAside_ = false;
+  Vec2 asideCentre_;  // the pose while set aside: the centre of mass is the origin then
+  float asideRadians_ = 0;
 };
 
 }  // namespace engine
