@@ -2,32 +2,54 @@
 // Handles to scene objects and components that read as null once their target is destroyed.
 #include <concepts>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
-// The shared liveness flag of one object or component. Handles keep it, not the target.
-struct Lifetime {
-  bool alive = true;
+// Every tracked thing has a slot in one table of generations for its life. Its end moves the
+// slot's generation on, so that each handle made during its life, which kept the generation it
+// saw, reads null at once; the slot then serves a later thing under the new generation. No
+// lifetime allocates anything of its own, and a handle copies as two numbers and a pointer.
+struct LifetimeId {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+  auto operator<=>(const LifetimeId&) const = default;
 };
+
+namespace lifetimes {
+// Made once and never destroyed: things that end while the program exits still find it.
+inline std::vector<std::uint32_t>& generations() {
+  static std::vector<std::uint32_t>& table = *new std::vector<std::uint32_t>();
+  return table;
+}
+inline bool current(LifetimeId id) { return generations()[id.slot] == id.generation; }
+LifetimeId begin();
+void end(LifetimeId id);
+}  // namespace lifetimes
 
 // Base of everything a Ref can point to. A copy is a new thing with its own lifetime.
 class Tracked {
  public:
-  Tracked() = default;
-  Tracked(const Tracked&) : lifetime_(std::make_shared<Lifetime>()) {}
+  Tracked() : lifetime_(lifetimes::begin()) {}
+  Tracked(const Tracked&) : Tracked() {}
   Tracked& operator=(const Tracked&) { return *this; }
-  virtual ~Tracked() { lifetime_->alive = false; }
+  virtual ~Tracked() { markDestroyed(); }
 
-  bool alive() const { return lifetime_->alive; }
-  const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
+  bool alive() const { return alive_; }
+  LifetimeId lifetime() const { return lifetime_; }
 
  protected:
   friend class Scene;
-  void markDestroyed() { lifetime_->alive = false; }
+  void markDestroyed() {
+    if (!alive_) return;
+    alive_ = false;
+    lifetimes::end(lifetime_);
+  }
 
  private:
-  std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
+  LifetimeId lifetime_;
+  bool alive_ = true;
 };
 
 template <class T>
@@ -35,13 +57,15 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : target_(target), lifetime_(target ? target->lifetime() : nullptr) {}
+  Ref(T* target) : target_(target) {
+    if (target) lifetime_ = target->lifetime();
+  }
   Ref(T& target) : Ref(&target) {}
   template <class U>
     requires std::convertible_to<U*, T*>
   Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  T* get() const { return lifetime_ && lifetime_->alive ? target_ : nullptr; }
+  T* get() const { return target_ && lifetimes::current(lifetime_) ? target_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -50,7 +74,7 @@ class Ref {
 
  private:
   T* target_ = nullptr;
-  std::shared_ptr<Lifetime> lifetime_;
+  LifetimeId lifetime_;
 };
 
 }  // namespace engine

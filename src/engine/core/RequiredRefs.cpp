@@ -60,8 +60,8 @@ std::vector<LayoutFault> findLayoutFaults(const Scene& scene) {
 }
 
 void reportMissingOnce(const Component& owner, std::string_view field, const std::type_info& kind) {
-  // Keyed by the component's lifetime flag, kept here so that no later component shares it.
-  static std::set<std::pair<std::shared_ptr<Lifetime>, std::string>> reported;
+  // Keyed by the component's lifetime, which no later component shares.
+  static std::set<std::pair<LifetimeId, std::string>> reported;
   if (!reported.emplace(owner.lifetime(), std::string(field)).second) return;
   Log::error(describe({objectPath(owner.gameObject()), std::string(field), kindName(kind)}));
 }

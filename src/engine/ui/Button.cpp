@@ -23,10 +23,10 @@ void Button::click() {
   std::function<void()> plain = onClick;
   std::function<void(const std::string&)> labelled = onClickWithLabel;
   std::string name = gameObject().name;
-  std::shared_ptr<Lifetime> life = lifetime();
+  const Ref<Button> self(this);
   if (plain) plain();
   if (!labelled) return;
-  if (!life->alive) {
+  if (!self) {
     Log::warning("button \"" + name + "\" was destroyed by its click handler before its label handler ran");
     return;
   }

@@ -89,6 +89,13 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNull) {
   EXPECT_EQ(harness.scene().find("doomed"), nullptr);
   EXPECT_EQ(without(journal.entries, ":awake").back(), "doomed:destroy");
   EXPECT_EQ(journal.count("doomed:disable"), 1);
+  // What is made next takes over the lifetimes' slots; the old handles stay null.
+  GameObject& successor = harness.scene().create("successor");
+  engine::Ref<Recorder> successorRecorder(&successor.addComponent<Recorder>(journal));
+  EXPECT_FALSE(object);
+  EXPECT_FALSE(recorder);
+  EXPECT_EQ(engine::Ref<GameObject>(&successor).get(), &successor);
+  EXPECT_TRUE(successorRecorder);
 }
 
 TEST(Lifecycle, RemovedComponentIsGoneAtOnce) {

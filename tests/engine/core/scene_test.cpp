@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "Recorder.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "support/Harness.h"
 
 using engine::GameObject;
@@ -107,4 +111,31 @@ TEST(Scene, ReloadRebuildsTheLayoutOnceAndKeepsKeptObjects) {
   harness.frames(1);
   EXPECT_EQ(journal.count("Play:start"), 2);
   EXPECT_EQ(journal.count("Kept:awake"), 1);
+}
+
+// A component is found by its own class or by a class it derives from, on a clone as on the
+// original, and never as a class it is not.
+TEST(Scene, FindsComponentsByTheirClassOrABaseOfIt) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) {
+    GameObject& knife = scene.create("Knife");
+    knife.addComponent<engine::Rigidbody2D>();
+    knife.addComponent<engine::BoxCollider2D>();
+    knife.addComponent<Recorder>(journal);
+  }});
+  GameObject& original = *harness.scene().find("Knife");
+  GameObject& clone = harness.scene().instantiate(original);
+  for (GameObject* knife : {&original, &clone}) {
+    SCOPED_TRACE(knife->name);
+    const auto& owned = knife->components();
+    ASSERT_EQ(owned.size(), 3u);
+    EXPECT_EQ(knife->getComponent<engine::Component>(), owned[0].get());
+    EXPECT_EQ(knife->getComponent<engine::Rigidbody2D>(), owned[0].get());
+    EXPECT_EQ(knife->getComponent<engine::Collider2D>(), owned[1].get());
+    EXPECT_EQ(knife->getComponent<engine::BoxCollider2D>(), owned[1].get());
+    EXPECT_EQ(knife->getComponent<Recorder>(), owned[2].get());
+    EXPECT_EQ(knife->getComponent<engine::CircleCollider2D>(), nullptr);
+    EXPECT_EQ(knife->getComponent<engine::Animator>(), nullptr);
+  }
+  EXPECT_EQ(harness.scene().findAll<engine::Collider2D>().size(), 2u);
 }
