@@ -150,3 +150,42 @@ TEST(Lifecycle, FocusReachesEveryShownComponent) {
   EXPECT_EQ(journal.count("a:focus"), 1);
   EXPECT_EQ(journal.count("b:blur"), 0);
 }
+
+namespace {
+// Its start makes an object with a disabled Recorder: a component woken while the starts are
+// run, which then waits.
+class Maker : public engine::Behaviour<Maker> {
+ public:
+  explicit Maker(Journal& journal) : journal_(&journal) {}
+  void start() override { scene().create("made").addComponent<Recorder>(*journal_).setEnabled(false); }
+
+ private:
+  Journal* journal_;
+};
+
+std::vector<std::string> starts(const Journal& journal) {
+  std::vector<std::string> found;
+  for (const std::string& entry : journal.entries)
+    if (entry.ends_with(":start")) found.push_back(entry);
+  return found;
+}
+}  // namespace
+
+// Starts run in the order their components woke, whatever kept them waiting: a component that
+// a start hook wakes waits between the disabled ones around that hook, and one woken while the
+// others wait starts on its own.
+TEST(Lifecycle, WaitingStartsKeepTheOrderTheirComponentsWokeIn) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) {
+    scene.create("early").addComponent<Recorder>(journal).setEnabled(false);
+    scene.create("maker").addComponent<Maker>(journal);
+    scene.create("late").addComponent<Recorder>(journal).setEnabled(false);
+  }});
+  harness.frames(1);
+  harness.scene().create("later").addComponent<Recorder>(journal);
+  harness.frames(1);
+  EXPECT_EQ(starts(journal), (std::vector<std::string>{"later:start"}));
+  for (const char* name : {"late", "made", "early"}) harness.scene().find(name)->getComponent<Recorder>()->setEnabled(true);
+  harness.frames(1);
+  EXPECT_EQ(starts(journal), (std::vector<std::string>{"later:start", "early:start", "made:start", "late:start"}));
+}
