@@ -151,7 +151,8 @@ void Application::frame(float seconds) {
   if (window_) pollWindowEvents();
   Input::beginFrame();
   http_->poll();
-  store_->poll(std::chrono::steady_clock::now());
+  // Only a store whose saves fail has anything to try again; the others need no clock reading.
+  if (store_->savingFails()) store_->poll(std::chrono::steady_clock::now());
 
   // 2. Physics steps on scaled time.
   scene_->runPendingStarts();
