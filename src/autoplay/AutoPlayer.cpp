@@ -49,8 +49,20 @@ void AutoPlayer::press(engine::GameObject& element) {
   cooldownFrames_ = kFramesAfterPress;
 }
 
+engine::GameObject* AutoPlayer::findOnScreen(std::string_view path) {
+  if (scene().changes() != foundAtChange_) {
+    found_.clear();
+    foundAtChange_ = scene().changes();
+  }
+  for (const Found& found : found_)
+    if (found.path == path) return found.object;
+  engine::GameObject* object = scene().find(path);
+  found_.push_back({path, object});
+  return object;
+}
+
 bool AutoPlayer::pressIfShown(std::string_view path) {
-  engine::GameObject* element = scene().find(path);
+  engine::GameObject* element = findOnScreen(path);
   if (!shown(element)) return false;
   press(*element);
   return true;
@@ -75,7 +87,7 @@ void AutoPlayer::update() {
 
 // The screens in front of play, topmost first; true when one of them needed the bot.
 bool AutoPlayer::handleScreens() {
-  if (shown(scene().find("Canvas/LoadingScreen/Loading"))) return true;
+  if (shown(findOnScreen("Canvas/LoadingScreen/Loading"))) return true;
   if (pressIfShown("Canvas/Update/UpdatePanel/Card/Back")) return true;
   Manager* manager = Manager::Instance.get();
   if (manager && engine::present(*manager, "GameAd", manager->GameAd) && manager->GameAd->activeInHierarchy()) {
@@ -102,7 +114,7 @@ bool AutoPlayer::handleScreens() {
     finishStage(*manager->WinPanel);
     return true;
   }
-  if (shown(scene().find("Canvas/MenuPanel"))) {
+  if (shown(findOnScreen("Canvas/MenuPanel"))) {
     if (errand_ != Errand::None && runErrand()) return true;
     if (pressIfShown("Canvas/MenuPanel/Play")) return true;
   }
@@ -124,7 +136,7 @@ bool AutoPlayer::handleContinueOffer() {
     pressIfShown("Canvas/FillTimmer/Card/Back");
     return true;
   }
-  auto* offer = scene().find("Canvas/FillTimmer")->getComponent<FillTimmer>();
+  auto* offer = findOnScreen("Canvas/FillTimmer")->getComponent<FillTimmer>();
   int price = 0;
   if (offer && engine::present(*offer, "Apple", offer->Apple)) price = std::atoi(offer->Apple->text.c_str());
   if (pressIfShown("Canvas/FillTimmer/Card/BuyPanel/Buy")) {
@@ -150,7 +162,7 @@ bool AutoPlayer::canPaySkip() const {
 }
 
 bool AutoPlayer::handleSkipOffer() {
-  engine::GameObject* offer = scene().find("Canvas/SkipOffer");
+  engine::GameObject* offer = findOnScreen("Canvas/SkipOffer");
   if (!shown(offer)) return false;
   if (skipping_ && shown(offer->find("Card/Confirm"))) {
     const int cost = skipLevel::cost;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "autoplay/PlayerModel.h"
 #include "autoplay/RunBook.h"
@@ -42,6 +43,9 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   // Something the bot sets out to do away from play, through the home screen.
   enum class Errand { None, ChooseStage, Shop };
 
+  // Scene::find, remembered while the scene's hierarchy stands still (most frames): the bot
+  // looks for a dozen screens and controls each frame. Paths are the bot's own literals.
+  engine::GameObject* findOnScreen(std::string_view path);
   bool pressIfShown(std::string_view path);
   void press(engine::GameObject& element);
   bool handleScreens();
@@ -87,4 +91,11 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   std::optional<SeenMotion> seen_;
   std::optional<double> tapAt_;  // game time of a planned tap
   double lookAgainAt_ = 0;       // after finding no gap in sight
+
+  struct Found {
+    std::string_view path;
+    engine::GameObject* object;
+  };
+  std::vector<Found> found_;
+  unsigned long foundAtChange_ = ~0ul;
 };

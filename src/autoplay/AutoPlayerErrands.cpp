@@ -22,7 +22,7 @@ bool AutoPlayer::runErrand() {
 
 // Opens the stage pages, slides to the page of the stage and presses its button.
 bool AutoPlayer::chooseStage() {
-  engine::GameObject* pages = scene().find("Canvas/LevelPanel");
+  engine::GameObject* pages = findOnScreen("Canvas/LevelPanel");
   if (!pages || !pages->activeInHierarchy()) return pressIfShown("Canvas/MenuPanel/Levels");
   const int page = (stageToChoose_ - 1) / kStagesPerPage + 1;
   const int slot = (stageToChoose_ - 1) % kStagesPerPage + 1;
@@ -42,7 +42,7 @@ bool AutoPlayer::chooseStage() {
 
 // Offers the cheapest locked knife, buys it while the balance covers it, then closes the shop.
 bool AutoPlayer::shop() {
-  engine::GameObject* panel = scene().find("Canvas/KnifeShop");
+  engine::GameObject* panel = findOnScreen("Canvas/KnifeShop");
   if (!panel || !panel->activeInHierarchy()) {
     const CatalogueKnife* knife = autoplay::cheapestLockedKnife();
     if (knife && knife->price <= StoredNumbers::apples()) return pressIfShown("Canvas/MenuPanel/Shop");

@@ -68,6 +68,10 @@ class Scene {
   size_t objectCount() const;
 
   Scheduler& scheduler() { return scheduler_; }
+  // How many times objects were made, moved, shown, hidden or destroyed, or components added,
+  // removed, enabled or disabled. Objects keep their names, so a search by path finds the same
+  // while this stands still.
+  unsigned long changes() const { return frameLists_.changes(); }
 
   // Visits the components of a frame pass in hierarchy order, as they stood when it began;
   // those hidden, disabled or removed on the way are skipped (FrameLists.h).

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/anim/Animator.h"
@@ -138,4 +141,37 @@ TEST(Scene, FindsComponentsByTheirClassOrABaseOfIt) {
     EXPECT_EQ(knife->getComponent<engine::Animator>(), nullptr);
   }
   EXPECT_EQ(harness.scene().findAll<engine::Collider2D>().size(), 2u);
+}
+
+// Whatever can change what a search by path finds moves the scene's change count on, so that an
+// answer kept while the count stands still is still the answer.
+TEST(Scene, EveryChangeASearchCouldSeeMovesTheChangeCountOn) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) { buildTree(scene, journal); }});
+  Scene& scene = harness.scene();
+  GameObject& home = *scene.find("Canvas/Home");
+  GameObject& hidden = *scene.find("Canvas/Hidden");
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"create", [&] { scene.create("Extra", &home); }},
+      {"instantiate", [&] { scene.instantiate(*scene.find("Canvas/Home/Play")); }},
+      {"setParent", [&] { scene.find("Canvas/Home/Extra")->setParent(&hidden); }},
+      {"show", [&] { hidden.setActive(true); }},
+      {"hide", [&] { hidden.setActive(false); }},
+      {"destroy", [&] {
+         scene.destroy(*scene.find("Canvas/Hidden/Extra"));
+         scene.flushDestroyed();
+       }},
+      {"reload", [&] {
+         scene.requestLoad();
+         scene.loadIfRequested();
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    const unsigned long before = scene.changes();
+    change();
+    EXPECT_NE(scene.changes(), before) << what;
+  }
+  const unsigned long still = scene.changes();
+  harness.frames(2);
+  EXPECT_EQ(scene.changes(), still) << "frames that change nothing";
 }
