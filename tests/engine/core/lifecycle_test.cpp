@@ -89,13 +89,26 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNull) {
   EXPECT_EQ(harness.scene().find("doomed"), nullptr);
   EXPECT_EQ(without(journal.entries, ":awake").back(), "doomed:destroy");
   EXPECT_EQ(journal.count("doomed:disable"), 1);
-  // What is made next takes over the lifetimes' slots; the old handles stay null.
+}
+
+// What is made after a destroy takes over the lifetimes it ended; the old handles stay null.
+TEST(Lifecycle, HandlesToTheDestroyedStayNullWhenLaterObjectsAreMade) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) { scene.create("doomed").addComponent<Recorder>(journal); }});
+  GameObject* doomed = harness.scene().find("doomed");
+  engine::Ref<GameObject> object(doomed);
+  engine::Ref<Recorder> recorder(doomed->getComponent<Recorder>());
+  harness.scene().destroy(*doomed);
+  harness.frames(1);
   GameObject& successor = harness.scene().create("successor");
   engine::Ref<Recorder> successorRecorder(&successor.addComponent<Recorder>(journal));
   EXPECT_FALSE(object);
   EXPECT_FALSE(recorder);
   EXPECT_EQ(engine::Ref<GameObject>(&successor).get(), &successor);
-  EXPECT_TRUE(successorRecorder);
+  EXPECT_EQ(successorRecorder.get(), successor.getComponent<Recorder>());
+  harness.scene().destroy(successor);
+  harness.frames(1);
+  EXPECT_FALSE(successorRecorder);
 }
 
 TEST(Lifecycle, RemovedComponentIsGoneAtOnce) {
