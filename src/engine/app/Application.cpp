@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/CaptionCache.h"
 #include "engine/ui/PointerRouting.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ Application::~Application() {
   Prefs::uninstall();
   physics_.reset();
   renderer_.reset();
+  captions_.reset();
   window_.reset();
   Platform::setHost(previousHost_);
   currentApplication = previous_;
@@ -84,7 +86,10 @@ bool Application::start(StartFailure& failure) {
       return false;
     }
     renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
-    if (std::filesystem::path cache = spriteCacheFolder(game_); !cache.empty()) renderer_->sprites().keepOnDisk(cache);
+    if (std::filesystem::path cache = cacheFolder(game_); !cache.empty()) {
+      renderer_->sprites().keepOnDisk(cache / "sprites");
+      captions_ = std::make_unique<ui::CaptionCache>(cache / "captions");
+    }
     renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
   }
   physics_ = std::make_unique<PhysicsWorld>();
@@ -112,11 +117,11 @@ bool Application::findAssetsFolder(StartFailure& failure) {
   return true;
 }
 
-std::filesystem::path Application::spriteCacheFolder(const Game& game) {
+std::filesystem::path Application::cacheFolder(const Game& game) {
   // A game without a folder name (engine tests) keeps nothing between runs.
   const std::filesystem::path cacheHome = Platform::xdgCacheHome();
   if (game.dataFolder.empty() || cacheHome.empty()) return {};
-  return cacheHome / game.dataFolder / "sprites";
+  return cacheHome / game.dataFolder;
 }
 
 bool Application::openPreferences(StartFailure& failure) {

@@ -14,6 +14,9 @@
 #include "engine/platform/Platform.h"
 
 namespace engine {
+namespace ui {
+class CaptionCache;
+}
 
 class Audio;
 class HttpClient;
@@ -92,8 +95,9 @@ class Application {
 
   // The running application, for the services that components call.
   static Application* current();
-  // Where the game's sprite rasters are kept between runs; empty when nowhere.
-  static std::filesystem::path spriteCacheFolder(const Game& game);
+  // Where the game's sprite rasters (in "sprites") and captions (in "captions") are kept between
+  // runs; empty when nowhere.
+  static std::filesystem::path cacheFolder(const Game& game);
 
  private:
   void resetRunState();
@@ -106,6 +110,7 @@ class Application {
   std::unique_ptr<PreferenceStore> store_;  // opened first, closed last
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;  // draws with the window's renderer: closed before the window
+  std::unique_ptr<ui::CaptionCache> captions_;  // while the run draws and keeps a cache
   std::unique_ptr<Audio> audio_;  // outlives the scene: sources stop their sounds as they go
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the scene: its bodies leave it as they go
   std::unique_ptr<HttpClient> http_;  // outlives the scene: requests left running end with it

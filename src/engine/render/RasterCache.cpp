@@ -12,6 +12,7 @@
 #include "engine/core/ContentHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
+#include "engine/platform/MakerStamp.h"
 
 namespace engine {
 namespace {
@@ -20,16 +21,23 @@ constexpr char kMagic[8] = {'S', 'V', 'G', 'R', 'A', 'S', 'T', 'R'};
 // No raster is longer than the sprite library's longest side, plus a pixel of rounding.
 constexpr int kMaxSide = 4097;
 
+// No file a raster is made from has a longer path.
+constexpr std::uint32_t kMaxOriginBytes = 4096;
+constexpr const char* kExtension = ".raster";
+
+// Followed by the origin's path (originBytes long, none when 0), then the rows of pixels.
 struct EntryHeader {
   char magic[8];
   std::uint32_t format;
-  std::uint32_t rasteriser;
-  std::uint64_t documentHash;
-  std::uint64_t documentSize;
-  std::int32_t longSide;
+  std::uint32_t originBytes;
+  std::uint64_t maker;
+  std::uint64_t whatHash;
+  std::uint64_t whatSize;
+  std::int32_t size;
   std::int32_t width;
   std::int32_t height;
   std::int32_t unused;
+  std::uint64_t originIdentity;  // hash of the origin's identity when the entry was made
   std::uint64_t pixelHash;
 };
 
@@ -48,30 +56,45 @@ std::uint64_t pixelHash(const SDL_Surface& raster) {
   return hash;
 }
 
+std::uint64_t identityHash(const std::filesystem::path& origin) { return contentHash(fileIdentity(origin)); }
+
 }  // namespace
 
-RasterCache::RasterCache(std::filesystem::path folder, std::uint32_t rasteriser, std::uintmax_t maxBytes)
-    : folder_(std::move(folder)), rasteriser_(rasteriser), maxBytes_(maxBytes) {}
+RasterCache::RasterCache(std::filesystem::path folder, Maker maker, std::string contents, std::uintmax_t maxBytes)
+    : folder_(std::move(folder)), maker_(std::move(maker)), contents_(std::move(contents)), maxBytes_(maxBytes) {}
 
-std::filesystem::path RasterCache::entryFile(std::string_view document, int longSide) const {
+std::filesystem::path RasterCache::entryFile(std::string_view what, int size) const {
   char name[48];
-  std::snprintf(name, sizeof name, "%016llx-%d.raster", static_cast<unsigned long long>(contentHash(document)),
-                longSide);
+  std::snprintf(name, sizeof name, "%016llx-%d%s", static_cast<unsigned long long>(contentHash(what)), size,
+                kExtension);
   return folder_ / name;
 }
 
-SurfacePtr RasterCache::load(std::string_view document, int longSide) const {
+std::optional<std::uint64_t> RasterCache::makerKey() {
+  if (!makerKey_ && maker_) makerKey_ = maker_();
+  return makerKey_;
+}
+
+SurfacePtr RasterCache::load(std::string_view what, int size) {
   if (folder_.empty()) return nullptr;
-  const std::filesystem::path file = entryFile(document, longSide);
+  const std::filesystem::path file = entryFile(what, size);
   FilePtr in(std::fopen(file.c_str(), "rb"));
   if (!in) return nullptr;
   EntryHeader header{};
   if (std::fread(&header, sizeof header, 1, in.get()) != 1) return nullptr;
+  const std::optional<std::uint64_t> maker = makerKey();
   const bool current = std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormatVersion &&
-                       header.rasteriser == rasteriser_ && header.documentHash == contentHash(document) &&
-                       header.documentSize == document.size() && header.longSide == longSide;
-  if (!current || header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide)
+                       maker && header.maker == *maker && header.whatHash == contentHash(what) &&
+                       header.whatSize == what.size() && header.size == size;
+  if (!current || header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide ||
+      header.originBytes > kMaxOriginBytes)
     return nullptr;
+  if (header.originBytes > 0) {
+    std::string origin(header.originBytes, '\0');
+    if (std::fread(origin.data(), 1, origin.size(), in.get()) != origin.size() ||
+        identityHash(origin) != header.originIdentity)
+      return nullptr;
+  }
   SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!raster) return nullptr;
   // Rows without padding are read in one go, straight from the file into the pixels.
@@ -94,7 +117,7 @@ bool RasterCache::prepareFolder() {
   std::error_code failure;
   std::filesystem::create_directories(folder_, failure);
   if (failure) {
-    Log::debug("sprite rasters are not kept on disk: " + quoted(folder_) + " cannot be made (" + failure.message() + ")");
+    Log::debug(contents_ + " are not kept on disk: " + quoted(folder_) + " cannot be made (" + failure.message() + ")");
     writable_ = false;
     return false;
   }
@@ -102,25 +125,30 @@ bool RasterCache::prepareFolder() {
   return true;
 }
 
-void RasterCache::store(std::string_view document, int longSide, const SDL_Surface& raster) {
-  if (folder_.empty() || !writable_ || !prepareFolder()) return;
+void RasterCache::store(std::string_view what, int size, const SDL_Surface& raster, const std::filesystem::path& origin) {
+  if (folder_.empty() || !writable_ || origin.native().size() > kMaxOriginBytes) return;
+  const std::optional<std::uint64_t> maker = makerKey();
+  if (!maker || !prepareFolder()) return;
   if (!trimmed_) trim();
-  const std::filesystem::path file = entryFile(document, longSide);
+  const std::filesystem::path file = entryFile(what, size);
   // Named by the process, so two copies of the program never write into the same file.
   const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
   EntryHeader header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.format = kFormatVersion;
-  header.rasteriser = rasteriser_;
-  header.documentHash = contentHash(document);
-  header.documentSize = document.size();
-  header.longSide = longSide;
+  header.maker = *maker;
+  header.originBytes = static_cast<std::uint32_t>(origin.native().size());
+  header.whatHash = contentHash(what);
+  header.whatSize = what.size();
+  header.size = size;
   header.width = raster.w;
   header.height = raster.h;
+  header.originIdentity = origin.empty() ? 0 : identityHash(origin);
   header.pixelHash = pixelHash(raster);
   bool written = false;
   if (FilePtr out{std::fopen(temporary.c_str(), "wb")}) {
-    written = std::fwrite(&header, sizeof header, 1, out.get()) == 1;
+    written = std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
+              std::fwrite(origin.c_str(), 1, header.originBytes, out.get()) == header.originBytes;
     for (int row = 0; written && row < raster.h; ++row) {
       const Uint8* pixels = static_cast<const Uint8*>(raster.pixels) + static_cast<std::ptrdiff_t>(row) * raster.pitch;
       written = std::fwrite(pixels, 1, rowBytes(raster.w), out.get()) == rowBytes(raster.w);
@@ -132,7 +160,7 @@ void RasterCache::store(std::string_view document, int longSide, const SDL_Surfa
   if (written && !failure) return;
   std::filesystem::remove(temporary, failure);
   writable_ = false;
-  Log::debug("sprite rasters are not kept on disk: " + quoted(folder_) + " cannot be written");
+  Log::debug(contents_ + " are not kept on disk: " + quoted(folder_) + " cannot be written");
 }
 
 void RasterCache::trim() {
@@ -147,7 +175,8 @@ void RasterCache::trim() {
   std::error_code failure;
   for (std::filesystem::directory_iterator at(folder_, failure), end; !failure && at != end; at.increment(failure)) {
     std::error_code unreadable;
-    if (!at->is_regular_file(unreadable)) continue;
+    // The makers' stamps (see MakerStamp.h) stay.
+    if (!at->is_regular_file(unreadable) || at->path().extension() == ".stamp") continue;
     Entry entry{at->path(), at->last_write_time(unreadable), at->file_size(unreadable)};
     if (unreadable) continue;
     total += entry.bytes;

@@ -1,7 +1,5 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -10,7 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
+#include "engine/platform/MakerStamp.h"
 #include "engine/render/AffineBlit.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/SvgSize.h"
 
 namespace engine {
@@ -80,9 +80,15 @@ SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int 
   }
   SizedRaster made = sized != entry.sizes.end() ? *sized : SizedRaster{longSide, nullptr, nullptr, false, frame_};
   made.lastFrame = frame_;
-  if (!fill(made, form, decode(entry, longSide))) {
-    Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
-               SDL_GetError() + "); it is drawn as a magenta square");
+  std::string libraryError;
+  if (!fill(made, form, decode(entry, longSide, libraryError))) {
+    // Without the rasteriser no sprite can be drawn: one line says so for all of them.
+    if (libraryError.empty())
+      Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
+                 SDL_GetError() + "); it is drawn as a magenta square");
+    else if (!toldLibraryMissing_)
+      Log::error("sprites cannot be drawn: " + libraryError + "; they are drawn as magenta squares");
+    toldLibraryMissing_ = toldLibraryMissing_ || !libraryError.empty();
     entry.readable = false;
     entry.document.clear();
     return missingRaster(form);
@@ -127,12 +133,14 @@ void SpriteLibrary::read(const std::string& name, Sprite& entry) const {
   entry.readable = true;
 }
 
-SurfacePtr SpriteLibrary::decode(const Sprite& entry, int longSide) {
+SurfacePtr SpriteLibrary::decode(const Sprite& entry, int longSide, std::string& error) {
   if (SurfacePtr stored = disk_.load(entry.document, longSide)) return stored;
+  const ImageLibrary* image = imageLibrary(error);
+  if (!image) return nullptr;
   SDL_RWops* source = SDL_RWFromConstMem(entry.document.data(), static_cast<int>(entry.document.size()));
   bool wide = entry.natural.x >= entry.natural.y;
   // Giving one side keeps the proportions; SDL_image fits the other.
-  SurfacePtr decoded(source ? IMG_LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr);
+  SurfacePtr decoded(source ? image->LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr);
   if (source) SDL_RWclose(source);
   if (!decoded) return nullptr;
   // The layout that direct drawing reads and the disk keeps; textures are made from it too.
@@ -187,11 +195,22 @@ void SpriteLibrary::endFrame() {
   ++frame_;
 }
 
-void SpriteLibrary::keepOnDisk(const std::filesystem::path& folder) { disk_ = RasterCache(folder, rasteriserVersion()); }
+void SpriteLibrary::keepOnDisk(const std::filesystem::path& folder) {
+  disk_ = RasterCache(folder, [key = rasteriserKey(folder)]() mutable { return key.get(); });
+}
 
-std::uint32_t SpriteLibrary::rasteriserVersion() {
-  const SDL_version* linked = IMG_Linked_Version();
-  return static_cast<std::uint32_t>(linked->major) << 16 | static_cast<std::uint32_t>(linked->minor) << 8 | linked->patch;
+MakerKey SpriteLibrary::rasteriserKey(const std::filesystem::path& folder) {
+  return MakerKey(folder / "rasteriser.stamp", []() -> std::optional<MakerInputs> {
+    std::string error;
+    const ImageLibrary* image = imageLibrary(error);
+    if (!image) return std::nullopt;
+    const SDL_version* linked = image->Linked_Version();
+    // Where the loader finds the library is steered by LD_LIBRARY_PATH as well as by its file.
+    return MakerInputs{"SDL_image " + std::to_string(linked->major) + "." + std::to_string(linked->minor) + "." +
+                           std::to_string(linked->patch),
+                       {"LD_LIBRARY_PATH"},
+                       image->files};
+  });
 }
 
 size_t SpriteLibrary::textureCount() const {
