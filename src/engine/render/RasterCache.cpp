@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
 #include "engine/platform/MakerStamp.h"
+#include "engine/render/AffineBlit.h"
 
 namespace engine {
 namespace {
@@ -36,23 +37,18 @@ struct EntryHeader {
   std::int32_t size;
   std::int32_t width;
   std::int32_t height;
-  std::int32_t unused;
+  std::int32_t opaque;  // 1 when no pixel lets anything through, else 0
   std::uint64_t originIdentity;  // hash of the origin's identity when the entry was made
   std::uint64_t pixelHash;
 };
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 std::size_t rowBytes(int width) { return static_cast<std::size_t>(width) * 4; }
 
-std::uint64_t pixelHash(const SDL_Surface& raster) {
-  std::uint64_t hash = 0;
-  for (int row = 0; row < raster.h; ++row)
-    hash = contentHash(static_cast<const Uint8*>(raster.pixels) + static_cast<std::ptrdiff_t>(row) * raster.pitch,
-                       rowBytes(raster.w), hash);
+// Of the pixels and the opaque flag beside them, which drawing trusts as much.
+std::uint64_t pixelHash(const void* pixels, int pitch, int width, int height, bool opaque) {
+  std::uint64_t hash = opaque ? 1 : 0;
+  for (int row = 0; row < height; ++row)
+    hash = contentHash(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch, rowBytes(width), hash);
   return hash;
 }
 
@@ -75,40 +71,59 @@ std::optional<std::uint64_t> RasterCache::makerKey() {
   return makerKey_;
 }
 
-SurfacePtr RasterCache::load(std::string_view what, int size) {
-  if (folder_.empty()) return nullptr;
-  const std::filesystem::path file = entryFile(what, size);
-  FilePtr in(std::fopen(file.c_str(), "rb"));
-  if (!in) return nullptr;
+std::optional<RasterCache::Reading> RasterCache::find(std::string_view what, int size) {
+  if (folder_.empty()) return std::nullopt;
+  Reading found;
+  found.file_ = entryFile(what, size);
+  found.in_.reset(std::fopen(found.file_.c_str(), "rb"));
+  if (!found.in_) return std::nullopt;
   EntryHeader header{};
-  if (std::fread(&header, sizeof header, 1, in.get()) != 1) return nullptr;
+  if (std::fread(&header, sizeof header, 1, found.in_.get()) != 1) return std::nullopt;
   const std::optional<std::uint64_t> maker = makerKey();
   const bool current = std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormatVersion &&
                        maker && header.maker == *maker && header.whatHash == contentHash(what) &&
                        header.whatSize == what.size() && header.size == size;
   if (!current || header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide ||
-      header.originBytes > kMaxOriginBytes)
-    return nullptr;
+      header.originBytes > kMaxOriginBytes || header.opaque > 1)
+    return std::nullopt;
   if (header.originBytes > 0) {
     std::string origin(header.originBytes, '\0');
-    if (std::fread(origin.data(), 1, origin.size(), in.get()) != origin.size() ||
+    if (std::fread(origin.data(), 1, origin.size(), found.in_.get()) != origin.size() ||
         identityHash(origin) != header.originIdentity)
-      return nullptr;
+      return std::nullopt;
   }
-  SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!raster) return nullptr;
+  found.width_ = header.width;
+  found.height_ = header.height;
+  found.opaque_ = header.opaque == 1;
+  found.pixelHash_ = header.pixelHash;
+  return found;
+}
+
+bool RasterCache::Reading::pixelsInto(void* pixels, int pitch) {
+  if (!in_ || pitch < static_cast<int>(rowBytes(width_))) return false;
   // Rows without padding are read in one go, straight from the file into the pixels.
-  const bool packed = static_cast<std::size_t>(raster->pitch) == rowBytes(raster->w);
-  for (int row = 0; row < raster->h; row += packed ? raster->h : 1) {
-    const std::size_t bytes = rowBytes(raster->w) * static_cast<std::size_t>(packed ? raster->h : 1);
-    Uint8* pixels = static_cast<Uint8*>(raster->pixels) + static_cast<std::ptrdiff_t>(row) * raster->pitch;
-    if (std::fread(pixels, 1, bytes, in.get()) != bytes) return nullptr;
+  const bool packed = static_cast<std::size_t>(pitch) == rowBytes(width_);
+  for (int row = 0; row < height_; row += packed ? height_ : 1) {
+    const std::size_t bytes = rowBytes(width_) * static_cast<std::size_t>(packed ? height_ : 1);
+    Uint8* at = static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch;
+    if (std::fread(at, 1, bytes, in_.get()) != bytes) return false;
   }
   // Nothing may follow the pixels, and they must be the ones written.
-  if (std::fgetc(in.get()) != EOF || pixelHash(*raster) != header.pixelHash) return nullptr;
+  const bool whole =
+      std::fgetc(in_.get()) == EOF && pixelHash(pixels, pitch, width_, height_, opaque_) == pixelHash_;
+  in_.reset();
+  if (!whole) return false;
   // Read entries count as new, so that trimming removes the ones no longer used first.
   std::error_code ignored;
-  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+  std::filesystem::last_write_time(file_, std::filesystem::file_time_type::clock::now(), ignored);
+  return true;
+}
+
+SurfacePtr RasterCache::load(std::string_view what, int size) {
+  std::optional<Reading> found = find(what, size);
+  if (!found) return nullptr;
+  SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, found->width(), found->height(), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!raster || !found->pixelsInto(raster->pixels, raster->pitch)) return nullptr;
   return raster;
 }
 
@@ -144,9 +159,10 @@ void RasterCache::store(std::string_view what, int size, const SDL_Surface& rast
   header.width = raster.w;
   header.height = raster.h;
   header.originIdentity = origin.empty() ? 0 : identityHash(origin);
-  header.pixelHash = pixelHash(raster);
+  header.opaque = everyPixelOpaque(raster) ? 1 : 0;
+  header.pixelHash = pixelHash(raster.pixels, raster.pitch, raster.w, raster.h, header.opaque == 1);
   bool written = false;
-  if (FilePtr out{std::fopen(temporary.c_str(), "wb")}) {
+  if (std::unique_ptr<std::FILE, FileCloser> out{std::fopen(temporary.c_str(), "wb")}) {
     written = std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
               std::fwrite(origin.c_str(), 1, header.originBytes, out.get()) == header.originBytes;
     for (int row = 0; written && row < raster.h; ++row) {

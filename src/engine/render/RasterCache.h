@@ -9,8 +9,10 @@
 // only ever a speed-up: a folder that cannot be written costs one debug line, and the program
 // goes on making its rasters.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +22,14 @@
 namespace engine {
 
 class RasterCache {
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
  public:
   // Raises this when the entries' layout or the way rasters are made changes.
-  static constexpr std::uint32_t kFormatVersion = 2;
+  static constexpr std::uint32_t kFormatVersion = 3;
   // Entries older than the newest ones are removed, at the first write of a run, until the
   // folder holds at most three quarters of this.
   static constexpr std::uintmax_t kMaxBytes = std::uintmax_t{96} << 20;
@@ -37,6 +44,28 @@ class RasterCache {
   RasterCache(std::filesystem::path folder, Maker maker, std::string contents = "sprite rasters",
               std::uintmax_t maxBytes = kMaxBytes);
 
+  // An entry whose header holds, with its pixels still to be read.
+  class Reading {
+   public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool opaque() const { return opaque_; }  // no pixel lets anything through
+    // Reads the pixels (32-bit ARGB, straight alpha) into rows `pitch` bytes apart; false when
+    // they are not all there or not the ones written: then they must not be shown. Once only.
+    bool pixelsInto(void* pixels, int pitch);
+
+   private:
+    friend class RasterCache;
+    std::filesystem::path file_;
+    std::unique_ptr<std::FILE, FileCloser> in_;
+    int width_ = 0, height_ = 0;
+    bool opaque_ = false;
+    std::uint64_t pixelHash_ = 0;
+  };
+
+  // The stored entry of `what` at `size` while its header can be trusted, so that its pixels can
+  // be read straight to where they are drawn from.
+  std::optional<Reading> find(std::string_view what, int size);
   // The stored raster of `what` at `size` (32-bit ARGB, straight alpha), or null when there is
   // none that can be trusted.
   SurfacePtr load(std::string_view what, int size);

@@ -80,6 +80,14 @@ SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int 
   }
   SizedRaster made = sized != entry.sizes.end() ? *sized : SizedRaster{longSide, nullptr, nullptr, false, frame_};
   made.lastFrame = frame_;
+  if (form == RasterForm::Texture && keepsPixels_ && textureFromDisk(entry, made)) {
+    if (sized != entry.sizes.end()) {
+      *sized = made;
+    } else {
+      entry.sizes.push_back(made);
+    }
+    return view(made);
+  }
   std::string libraryError;
   if (!fill(made, form, decode(entry, longSide, libraryError))) {
     // Without the rasteriser no sprite can be drawn: one line says so for all of them.
@@ -147,6 +155,31 @@ SurfacePtr SpriteLibrary::decode(const Sprite& entry, int longSide, std::string&
   SurfacePtr straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (straight) disk_.store(entry.document, longSide, *straight);
   return straight;
+}
+
+bool SpriteLibrary::textureFromDisk(const Sprite& entry, SizedRaster& sized) {
+  std::optional<RasterCache::Reading> found = disk_.find(entry.document, sized.longSide);
+  if (!found) return false;
+  // The software renderer's streaming texture is its own pixels, which the entry is read into.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           found->width(), found->height());
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return false;
+  }
+  const bool read = found->pixelsInto(pixels, pitch);
+  SDL_UnlockTexture(texture);
+  if (!read) {
+    SDL_DestroyTexture(texture);
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  sized.texture = texture;
+  sized.opaque = found->opaque();
+  return true;
 }
 
 bool SpriteLibrary::fill(SizedRaster& sized, RasterForm form, SurfacePtr straight) const {

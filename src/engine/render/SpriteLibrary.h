@@ -89,6 +89,9 @@ class SpriteLibrary {
   // kept on disk); null when SDL cannot make them.
   // `libraryError` is set when SDL_image cannot be loaded.
   SurfacePtr decode(const Sprite& sprite, int longSide, std::string& libraryError);
+  // Where the renderer draws in software: the texture of a raster kept on disk, its pixels read
+  // straight into the texture's own; false when the entry is missing or cannot be trusted.
+  bool textureFromDisk(const Sprite& sprite, SizedRaster& sized);
   // Makes the form asked for from straight pixels; false when SDL cannot.
   bool fill(SizedRaster& sized, RasterForm form, SurfacePtr straight) const;
   SpriteRaster missingRaster(RasterForm form);

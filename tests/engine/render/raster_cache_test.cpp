@@ -137,7 +137,8 @@ TEST(RasterCache, ADamagedEntryReadsAsAbsentAndIsRewrittenWhole) {
       {"one byte too many", -1, 0, 0, true},
       {"a pixel changed", -1, -7, 0x10, false},
       {"another format", -1, 8, 0x7f, false},
-      {"a huge height", -1, 43, 0x7f, false},
+      {"a huge height", -1, 51, 0x7f, false},
+      {"the opaque flag changed", -1, 52, 0x01, false},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
@@ -216,39 +217,48 @@ TEST(RasterCache, TrimsTheLeastRecentlyUsedEntriesOnceTheFolderGrowsPastItsLimit
 
 TEST(SpriteLibrary, ReadsRastersKeptOnDiskAndRastersAgainOverADamagedEntry) {
   render_test::TestSprites sprites;
-  TempFolder cacheFolder;
   testing_support::Harness harness{engine::Game{}};
   harness.scene().create("Square").addComponent<engine::SpriteRenderer>("Square");
   harness.frames(1);
-  const engine::Vec2 centre{0, 0};
-  auto drawnWithCache = [&] {
-    testing_support::OffscreenRenderer offscreen(540, 960, sprites.path());
-    offscreen.sprites().keepOnDisk(cacheFolder.path());
-    return offscreen.draw(harness.scene()).atWorld(centre);
-  };
-  EXPECT_EQ(drawnWithCache(), (testing_support::Pixel{255, 255, 255}));
-  ASSERT_EQ(filesIn(cacheFolder.path()), 2) << "the raster and the rasteriser's stamp";
-  ASSERT_TRUE(fs::is_regular_file(cacheFolder.file("rasteriser.stamp")));
-  fs::path entry;
-  for (const auto& file : fs::directory_iterator(cacheFolder.path()))
-    if (file.path().extension() == ".raster") entry = file.path();
+  // Each drawing path reads an entry its own way: the world's pixels through a surface, a
+  // texture of the software renderer straight into its own pixels.
+  for (engine::RasterForm form : {engine::RasterForm::Pixels, engine::RasterForm::Texture}) {
+    SCOPED_TRACE(form == engine::RasterForm::Pixels ? "pixels" : "texture");
+    TempFolder cacheFolder;
+    auto drawnWithCache = [&] {
+      testing_support::OffscreenRenderer offscreen(540, 960, sprites.path());
+      offscreen.sprites().keepOnDisk(cacheFolder.path());
+      if (form == engine::RasterForm::Pixels) return offscreen.draw(harness.scene()).atWorld({0, 0});
+      SDL_Renderer* renderer = offscreen.window().renderer();
+      SDL_RenderCopy(renderer, offscreen.sprites().texture("Square", 64, 64), nullptr, nullptr);
+      std::string error;
+      return testing_support::Picture(engine::capture(renderer, error), {}).at(270, 480);
+    };
+    EXPECT_EQ(drawnWithCache(), (testing_support::Pixel{255, 255, 255}));
+    ASSERT_EQ(filesIn(cacheFolder.path()), 2) << "the raster and the rasteriser's stamp";
+    ASSERT_TRUE(fs::is_regular_file(cacheFolder.file("rasteriser.stamp")));
+    fs::path entry;
+    for (const auto& file : fs::directory_iterator(cacheFolder.path()))
+      if (file.path().extension() == ".raster") entry = file.path();
 
-  // An entry of the same key with other pixels shows that the next library reads it.
-  const std::string document = readBytes(fs::path(sprites.path()) / "Square.svg");
-  const int longSide = std::stoi(entry.stem().string().substr(entry.stem().string().find('-') + 1));
-  RasterCache cache(cacheFolder.path(), [key = engine::SpriteLibrary::rasteriserKey(cacheFolder.path())]() mutable {
-    return key.get();
-  });
-  SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, longSide, longSide, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_FillRect(green.get(), nullptr, 0xff00ff00u);
-  cache.store(document, longSide, *green);
-  EXPECT_EQ(drawnWithCache(), (testing_support::Pixel{0, 255, 0}));
+    // An entry of the same key with other pixels shows that the next library reads it.
+    const std::string document = readBytes(fs::path(sprites.path()) / "Square.svg");
+    const int longSide = std::stoi(entry.stem().string().substr(entry.stem().string().find('-') + 1));
+    RasterCache cache(cacheFolder.path(), [key = engine::SpriteLibrary::rasteriserKey(cacheFolder.path())]() mutable {
+      return key.get();
+    });
+    SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, longSide, longSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(green.get(), nullptr, 0xff00ff00u);
+    cache.store(document, longSide, *green);
+    EXPECT_EQ(drawnWithCache(), (testing_support::Pixel{0, 255, 0}));
 
-  writeBytes(entry, readBytes(entry).substr(0, 100));
-  EXPECT_EQ(drawnWithCache(), (testing_support::Pixel{255, 255, 255}));
-  SurfacePtr rewritten = cache.load(document, longSide);
-  ASSERT_NE(rewritten, nullptr);
-  EXPECT_EQ(static_cast<Uint32*>(rewritten->pixels)[0], 0xffffffffu);
+    // Cut inside the pixels: the texture read so far is thrown away, never drawn.
+    writeBytes(entry, readBytes(entry).substr(0, 200));
+    EXPECT_EQ(drawnWithCache(), (testing_support::Pixel{255, 255, 255}));
+    SurfacePtr rewritten = cache.load(document, longSide);
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_EQ(static_cast<Uint32*>(rewritten->pixels)[0], 0xffffffffu);
+  }
 }
 
 TEST(SpriteLibrary, KeepsEachRasterInTheFormsItIsDrawnFrom) {
