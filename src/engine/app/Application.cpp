@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <future>
 #include <random>
 
 #include "engine/anim/Animator.h"
@@ -68,30 +69,22 @@ void Application::resetRunState() {
 
 bool Application::start(StartFailure& failure) {
   if (!findAssetsFolder(failure)) return false;
-  if (game_.loadContent) {
-    if (std::string fault = game_.loadContent(Platform::assetsFolder()); !fault.empty()) {
+  // The content is read on a thread of its own while the run is reset and the store opens, and
+  // the window too when it is offscreen (where no thread can be made, when it is asked for,
+  // after them); a fault in it ends the start before any of theirs, and before a window the
+  // player would see opens.
+  std::future<std::string> content;
+  if (game_.loadContent)
+    content = std::async(std::launch::async | std::launch::deferred, game_.loadContent, Platform::assetsFolder());
+  resetRunState();
+  const bool opened = openPreferences(failure) && (!options_.headless || openWindow(failure));
+  if (content.valid()) {
+    if (std::string fault = content.get(); !fault.empty()) {
       failure = {2, fault};
       return false;
     }
   }
-  resetRunState();
-  if (!openPreferences(failure)) return false;
-  // A headless run draws only for a screenshot, and then offscreen.
-  if (!options_.headless || options_.screenshot) {
-    WindowKind kind = options_.headless ? WindowKind::Offscreen : WindowKind::Display;
-    const std::filesystem::path sprites = Platform::assetsFolder().empty() ? "" : Platform::assetsFolder() / "sprites";
-    window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, options_.renderer, game_.window, sprites, failure.message);
-    if (!window_) {
-      failure.exitStatus = 1;
-      return false;
-    }
-    renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
-    if (std::filesystem::path cache = cacheFolder(game_); !cache.empty()) {
-      renderer_->sprites().keepOnDisk(cache / "sprites");
-      captions_ = std::make_unique<ui::CaptionCache>(cache / "captions");
-    }
-    renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
-  }
+  if (!opened || (!options_.headless && !openWindow(failure))) return false;
   physics_ = std::make_unique<PhysicsWorld>();
   http_ = std::make_unique<HttpClient>(
       options_.headless ? HttpClient::Reach::ThisMachine : HttpClient::Reach::Anywhere, game_.environmentVariable("CA_FILE"));
@@ -99,6 +92,25 @@ bool Application::start(StartFailure& failure) {
   scene_ = std::make_unique<Scene>();
   scene_->setLayout(game_.layout);
   scene_->loadNow();
+  return true;
+}
+
+bool Application::openWindow(StartFailure& failure) {
+  // A headless run draws only for a screenshot, and then offscreen.
+  if (options_.headless && !options_.screenshot) return true;
+  WindowKind kind = options_.headless ? WindowKind::Offscreen : WindowKind::Display;
+  const std::filesystem::path sprites = Platform::assetsFolder().empty() ? "" : Platform::assetsFolder() / "sprites";
+  window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, options_.renderer, game_.window, sprites, failure.message);
+  if (!window_) {
+    failure.exitStatus = 1;
+    return false;
+  }
+  renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
+  if (std::filesystem::path cache = cacheFolder(game_); !cache.empty()) {
+    renderer_->sprites().keepOnDisk(cache / "sprites");
+    captions_ = std::make_unique<ui::CaptionCache>(cache / "captions");
+  }
+  renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
   return true;
 }
 

@@ -33,7 +33,9 @@ struct Game {
   std::function<void()> resetRunState = {};
   AssetsLookup assets = {};
   // Reads the game's content from the assets folder found; a fault (one line) ends the start
-  // with exit status 2.
+  // with exit status 2. It runs on a thread of its own while the application resets the run
+  // (resetRunState) and opens the store (and an offscreen window): it may fill the game's
+  // tables of content, and must touch nothing those use.
   std::function<std::string(const std::filesystem::path& assets)> loadContent = {};
   WindowLook window = {};
   std::string name = {};        // as players read it, in messages
@@ -103,6 +105,8 @@ class Application {
   void resetRunState();
   bool findAssetsFolder(StartFailure& failure);
   bool openPreferences(StartFailure& failure);
+  // The window and what draws into it, when the run draws (a headless one only for a screenshot).
+  bool openWindow(StartFailure& failure);
   void pollWindowEvents();
 
   Options options_;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/ContentHash.h"
+#include "engine/core/FileBytes.h"
 
 namespace engine {
 namespace {
@@ -47,11 +47,6 @@ std::string checkLine(const std::string& text) {
   char line[32];
   std::snprintf(line, sizeof line, "check %016llx\n", static_cast<unsigned long long>(contentHash(text)));
   return line;
-}
-
-std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Written whole or not at all, so that another copy of the program never reads half a stamp.
@@ -93,7 +88,7 @@ MakerKey::MakerKey(std::filesystem::path stampFile, FreshInputs fresh)
     : stampFile_(std::move(stampFile)), fresh_(std::move(fresh)) {}
 
 std::optional<std::uint64_t> MakerKey::kept() const {
-  const std::string stamp = readText(stampFile_);
+  const std::string stamp = readFileBytes(stampFile_).value_or("");
   // The last line checks the others, so that a stamp cut short at a line's end is no stamp.
   const size_t last = stamp.rfind("check ");
   if (last == std::string::npos) return std::nullopt;

@@ -1,8 +1,11 @@
 #include "engine/render/RasterCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -52,6 +55,17 @@ std::uint64_t pixelHash(const void* pixels, int pitch, int width, int height, bo
   return hash;
 }
 
+// Reads `size` bytes at the file's position; false when it holds fewer.
+bool readAll(int descriptor, void* into, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(descriptor, static_cast<char*>(into) + done, size - done);
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
 std::uint64_t identityHash(const std::filesystem::path& origin) { return contentHash(fileIdentity(origin)); }
 
 }  // namespace
@@ -75,10 +89,11 @@ std::optional<RasterCache::Reading> RasterCache::find(std::string_view what, int
   if (folder_.empty()) return std::nullopt;
   Reading found;
   found.file_ = entryFile(what, size);
-  found.in_.reset(std::fopen(found.file_.c_str(), "rb"));
+  found.in_.reset(::open(found.file_.c_str(), O_RDONLY | O_CLOEXEC));
   if (!found.in_) return std::nullopt;
+  struct stat status {};
   EntryHeader header{};
-  if (std::fread(&header, sizeof header, 1, found.in_.get()) != 1) return std::nullopt;
+  if (::fstat(found.in_.get(), &status) != 0 || !readAll(found.in_.get(), &header, sizeof header)) return std::nullopt;
   const std::optional<std::uint64_t> maker = makerKey();
   const bool current = std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormatVersion &&
                        maker && header.maker == *maker && header.whatHash == contentHash(what) &&
@@ -86,16 +101,19 @@ std::optional<RasterCache::Reading> RasterCache::find(std::string_view what, int
   if (!current || header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide ||
       header.originBytes > kMaxOriginBytes || header.opaque > 1)
     return std::nullopt;
+  // Exactly the header, the origin and the pixels: an entry cut short or grown is no entry.
+  const std::uintmax_t bytes = sizeof header + header.originBytes + rowBytes(header.width) * static_cast<std::size_t>(header.height);
+  if (static_cast<std::uintmax_t>(status.st_size) != bytes) return std::nullopt;
   if (header.originBytes > 0) {
     std::string origin(header.originBytes, '\0');
-    if (std::fread(origin.data(), 1, origin.size(), found.in_.get()) != origin.size() ||
-        identityHash(origin) != header.originIdentity)
+    if (!readAll(found.in_.get(), origin.data(), origin.size()) || identityHash(origin) != header.originIdentity)
       return std::nullopt;
   }
   found.width_ = header.width;
   found.height_ = header.height;
   found.opaque_ = header.opaque == 1;
   found.pixelHash_ = header.pixelHash;
+  found.lastUsed_ = status.st_mtim.tv_sec;
   return found;
 }
 
@@ -103,20 +121,32 @@ bool RasterCache::Reading::pixelsInto(void* pixels, int pitch) {
   if (!in_ || pitch < static_cast<int>(rowBytes(width_))) return false;
   // Rows without padding are read in one go, straight from the file into the pixels.
   const bool packed = static_cast<std::size_t>(pitch) == rowBytes(width_);
-  for (int row = 0; row < height_; row += packed ? height_ : 1) {
+  bool whole = true;
+  for (int row = 0; whole && row < height_; row += packed ? height_ : 1) {
     const std::size_t bytes = rowBytes(width_) * static_cast<std::size_t>(packed ? height_ : 1);
-    Uint8* at = static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch;
-    if (std::fread(at, 1, bytes, in_.get()) != bytes) return false;
+    whole = readAll(in_.get(), static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch, bytes);
   }
-  // Nothing may follow the pixels, and they must be the ones written.
-  const bool whole =
-      std::fgetc(in_.get()) == EOF && pixelHash(pixels, pitch, width_, height_, opaque_) == pixelHash_;
   in_.reset();
-  if (!whole) return false;
-  // Read entries count as new, so that trimming removes the ones no longer used first.
-  std::error_code ignored;
-  std::filesystem::last_write_time(file_, std::filesystem::file_time_type::clock::now(), ignored);
+  // They must be the ones written.
+  if (!whole || pixelHash(pixels, pitch, width_, height_, opaque_) != pixelHash_) return false;
+  // Read entries count as new, so that trimming removes the ones no longer used first; to the
+  // hour, which spares most reads a write.
+  const std::time_t now = std::time(nullptr);
+  if (now - lastUsed_ > kUseResolutionSeconds) {
+    std::error_code ignored;
+    std::filesystem::last_write_time(file_, std::filesystem::file_time_type::clock::now(), ignored);
+  }
   return true;
+}
+
+RasterCache::Reading::Descriptor& RasterCache::Reading::Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) reset(std::exchange(other.descriptor_, -1));
+  return *this;
+}
+
+void RasterCache::Reading::Descriptor::reset(int descriptor) {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = descriptor;
 }
 
 SurfacePtr RasterCache::load(std::string_view what, int size) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/Screenshot.h"
 
@@ -28,6 +29,8 @@ class RasterCache {
   };
 
  public:
+  // Reading an entry marks it used when it was last marked longer ago than this.
+  static constexpr std::int64_t kUseResolutionSeconds = 3600;
   // Raises this when the entries' layout or the way rasters are made changes.
   static constexpr std::uint32_t kFormatVersion = 3;
   // Entries older than the newest ones are removed, at the first write of a run, until the
@@ -56,11 +59,26 @@ class RasterCache {
 
    private:
     friend class RasterCache;
+    // The entry's open file, closed with it.
+    class Descriptor {
+     public:
+      Descriptor() = default;
+      Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+      Descriptor& operator=(Descriptor&& other) noexcept;
+      ~Descriptor() { reset(); }
+      void reset(int descriptor = -1);
+      int get() const { return descriptor_; }
+      explicit operator bool() const { return descriptor_ >= 0; }
+
+     private:
+      int descriptor_ = -1;
+    };
     std::filesystem::path file_;
-    std::unique_ptr<std::FILE, FileCloser> in_;
+    Descriptor in_;
     int width_ = 0, height_ = 0;
     bool opaque_ = false;
     std::uint64_t pixelHash_ = 0;
+    std::int64_t lastUsed_ = 0;  // its modification time, in seconds
   };
 
   // The stored entry of `what` at `size` while its header can be trusted, so that its pixels can

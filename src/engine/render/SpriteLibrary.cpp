@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
 #include "engine/platform/MakerStamp.h"
@@ -122,21 +121,18 @@ void SpriteLibrary::read(const std::string& name, Sprite& entry) const {
     Log::error("sprite \"" + name + "\" has no file " + quoted(file) + "; it is drawn as a magenta square");
     return;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
+  std::optional<std::string> document = readFileBytes(file);
+  if (!document) {
     Log::error("sprite \"" + name + "\": " + quoted(file) + " cannot be read; it is drawn as a magenta square");
     return;
   }
-  std::string document = text.str();
-  std::optional<Vec2> size = svgSize(document);
+  std::optional<Vec2> size = svgSize(*document);
   if (!size) {
     Log::error("sprite \"" + name + "\": " + quoted(file) +
                " is not an SVG image with a width and height or a viewBox; it is drawn as a magenta square");
     return;
   }
-  entry.document = std::move(document);
+  entry.document = std::move(*document);
   entry.natural = *size;
   entry.readable = true;
 }
