@@ -5,6 +5,7 @@
 #include <chrono>
 #include <future>
 #include <random>
+#include <thread>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Window.h"
@@ -70,12 +71,12 @@ void Application::resetRunState() {
 bool Application::start(StartFailure& failure) {
   if (!findAssetsFolder(failure)) return false;
   // The content is read on a thread of its own while the run is reset and the store opens, and
-  // the window too when it is offscreen (where no thread can be made, when it is asked for,
-  // after them); a fault in it ends the start before any of theirs, and before a window the
+  // the window too when it is offscreen (on one core, as in the browser, after them, when it is
+  // asked for); a fault in it ends the start before any of theirs, and before a window the
   // player would see opens.
   std::future<std::string> content;
-  if (game_.loadContent)
-    content = std::async(std::launch::async | std::launch::deferred, game_.loadContent, Platform::assetsFolder());
+  const std::launch reading = std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+  if (game_.loadContent) content = std::async(reading, game_.loadContent, Platform::assetsFolder());
   resetRunState();
   const bool opened = openPreferences(failure) && (!options_.headless || openWindow(failure));
   if (content.valid()) {
