@@ -3,8 +3,8 @@
 
 Runs, interleaved for N rounds, the floor (bench/startup_floor: an offscreen window, the software
 renderer, one present, quit), the game's `--headless --frames 1` and its
-`--headless --frames 1 --screenshot` with the sprite rasters kept from an earlier run (a second
-start) and without them (a first start). Prints each median, its ratio to the floor's median and
+`--headless --frames 1 --screenshot` with the sprite rasters and captions kept from an earlier run
+(a second start) and without them (a first start). Prints each median, its ratio to the floor's median and
 the peak memory (max RSS) of each kind of run. Every run gets fresh data, settings and cache
 folders of its own under a temporary folder, never the player's.
 
@@ -65,7 +65,7 @@ def main():
                     shutil.rmtree(cache, ignore_errors=True)
                 taken, peak = timed(command, environment)
                 if first:
-                    # The next round's second start finds the rasters again.
+                    # The next round's second start finds the rasters and captions again.
                     timed(runs["--screenshot, second start"], environment)
                 seconds[name].append(taken)
                 memory[name] = max(memory[name], peak)

@@ -1,8 +1,6 @@
 #include "services/ContentFile.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/FileBytes.h"
 #include "engine/core/Printable.h"
 #include "services/JsonText.h"
 
@@ -33,15 +31,13 @@ bool isKind(const nlohmann::json& value, Kind kind) {
 
 ContentFile::ContentFile(const std::filesystem::path& assets, const std::string& relative)
     : file_((assets / relative).string()) {
-  std::ifstream stream(assets / relative, std::ios::binary);
-  if (!stream) {
+  const std::optional<std::string> text = engine::readFileBytes(assets / relative);
+  if (!text) {
     fail("the file", "it cannot be read");
     return;
   }
-  std::ostringstream text;
-  text << stream.rdbuf();
   std::string why;
-  std::optional<nlohmann::json> document = parseJsonText(text.str(), &why);
+  std::optional<nlohmann::json> document = parseJsonText(*text, &why);
   if (!document) {
     fail("the file", why);
     return;

@@ -32,7 +32,7 @@ std::string pathsInUse(const engine::Options& options, const engine::Game& game)
   text += "  progress  " + (data.empty() ? std::string("none: set HOME, or use --data-dir DIR") : shown(data)) + "\n";
   text += "  settings  " + (userFile ? shown(*userFile) : std::string("none: HOME names no folder")) + "\n";
   if (options.settingsFile) text += "            then " + shown(*options.settingsFile) + " (--settings)\n";
-  const fs::path cache = engine::Application::spriteCacheFolder(game);
+  const fs::path cache = engine::Application::cacheFolder(game);
   text += "  cache     " + (cache.empty() ? std::string("none: HOME names no folder") : shown(cache)) + "\n";
   text += "The assets are read from ../share/" + game.assets.shareFolder +
           " beside the program, or from the folder that " + game.assets.overrideVariable + " names.\n";

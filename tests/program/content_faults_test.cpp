@@ -172,3 +172,19 @@ TEST(ContentFaults, TheShippedFilesLinkedTheSameWayStartTheGame) {
                                          {{"TARVELO_ASSETS", assets.path()}});
   EXPECT_EQ(run.exitStatus, 0) << run.err;
 }
+
+// The content is read while the store opens: a fault in it is still the one line a start gives,
+// even when the store could not be opened either.
+TEST(ContentFaults, AFaultInTheContentIsToldBeforeAStoreThatCannotOpen) {
+  TempFolder assets, data;
+  copyWithFault(assets.path(), kFaults.front());
+  const std::string notAFolder = data.file("plain-file");
+  std::ofstream(notAFolder) << "in the way";
+  auto run = testing_support::runProgram({"--headless", "--frames", "2", "--data-dir", notAFolder, "--screenshot",
+                                          data.file("shot.png")},
+                                         {{"TARVELO_ASSETS", assets.path()}});
+  EXPECT_EQ(run.exitStatus, 2) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find(kFaults.front().said.front()), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(data.file("shot.png")));
+}

@@ -1,5 +1,6 @@
-// libcurl and SDL_mixer are opened at their first use. On a machine where either cannot be
-// opened, the game says so in one line and plays on, without the update check or the sound.
+// libcurl, SDL_mixer, SDL_image, SDL_ttf and fontconfig are opened at their first use. On a
+// machine where one cannot be opened, the game says so in one line and plays on, without the
+// update check, the sound, the sprites or the texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,4 +59,32 @@ TEST(MissingLibraries, WithoutSdlMixerTheWindowedGameSaysSoundIsOffOnceAndPlaysO
             1)
       << result.err;
   EXPECT_EQ(count(result.err, "\n"), 1) << result.err;
+}
+
+// SDL_image, SDL_ttf and fontconfig are opened when a sprite or caption is missing from the disk
+// cache: a screenshot on an empty cache needs them, and without one it is still drawn and saved,
+// after one line that names the library.
+TEST(MissingLibraries, WithoutARasteriserTheScreenshotIsDrawnAfterOneLineThatSaysWhy) {
+  struct Case {
+    const char* soname;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"libSDL2_image-2.0.so.0", "Error: sprites cannot be drawn: the image library could not be loaded ("},
+      {"libSDL2_ttf-2.0.so.0", "Error: texts cannot be drawn: the text library could not be loaded ("},
+      {"libfontconfig.so.1", "Error: texts cannot be drawn: the font library could not be loaded ("},
+  };
+  for (const Case& missing : cases) {
+    SCOPED_TRACE(missing.soname);
+    testing_support::TempFolder folder;
+    const std::string shot = folder.file("shot.png");
+    const testing_support::ProgramResult result =
+        runProgram({"--headless", "--frames", "2", "--data-dir", folder.file("data"), "--screenshot", shot},
+                   {{"LD_LIBRARY_PATH", folderWithBrokenLibrary(folder, missing.soname)},
+                    {"XDG_CACHE_HOME", folder.file("cache")}});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(count(result.err, missing.line + folder.file("libraries/") + missing.soname), 1) << result.err;
+    EXPECT_EQ(count(result.err, "\n"), 1) << result.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+  }
 }

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <future>
 #include <random>
+#include <thread>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Window.h"
@@ -21,6 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/CaptionCache.h"
 #include "engine/ui/PointerRouting.h"
 
 namespace engine {
@@ -48,6 +51,7 @@ Application::~Application() {
   Prefs::uninstall();
   physics_.reset();
   renderer_.reset();
+  captions_.reset();
   window_.reset();
   Platform::setHost(previousHost_);
   currentApplication = previous_;
@@ -66,27 +70,22 @@ void Application::resetRunState() {
 
 bool Application::start(StartFailure& failure) {
   if (!findAssetsFolder(failure)) return false;
-  if (game_.loadContent) {
-    if (std::string fault = game_.loadContent(Platform::assetsFolder()); !fault.empty()) {
+  // The content is read on a thread of its own while the run is reset and the store opens, and
+  // the window too when it is offscreen (on one core, as in the browser, after them, when it is
+  // asked for); a fault in it ends the start before any of theirs, and before a window the
+  // player would see opens.
+  std::future<std::string> content;
+  const std::launch reading = std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+  if (game_.loadContent) content = std::async(reading, game_.loadContent, Platform::assetsFolder());
+  resetRunState();
+  const bool opened = openPreferences(failure) && (!options_.headless || openWindow(failure));
+  if (content.valid()) {
+    if (std::string fault = content.get(); !fault.empty()) {
       failure = {2, fault};
       return false;
     }
   }
-  resetRunState();
-  if (!openPreferences(failure)) return false;
-  // A headless run draws only for a screenshot, and then offscreen.
-  if (!options_.headless || options_.screenshot) {
-    WindowKind kind = options_.headless ? WindowKind::Offscreen : WindowKind::Display;
-    const std::filesystem::path sprites = Platform::assetsFolder().empty() ? "" : Platform::assetsFolder() / "sprites";
-    window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, options_.renderer, game_.window, sprites, failure.message);
-    if (!window_) {
-      failure.exitStatus = 1;
-      return false;
-    }
-    renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
-    if (std::filesystem::path cache = spriteCacheFolder(game_); !cache.empty()) renderer_->sprites().keepOnDisk(cache);
-    renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
-  }
+  if (!opened || (!options_.headless && !openWindow(failure))) return false;
   physics_ = std::make_unique<PhysicsWorld>();
   http_ = std::make_unique<HttpClient>(
       options_.headless ? HttpClient::Reach::ThisMachine : HttpClient::Reach::Anywhere, game_.environmentVariable("CA_FILE"));
@@ -94,6 +93,25 @@ bool Application::start(StartFailure& failure) {
   scene_ = std::make_unique<Scene>();
   scene_->setLayout(game_.layout);
   scene_->loadNow();
+  return true;
+}
+
+bool Application::openWindow(StartFailure& failure) {
+  // A headless run draws only for a screenshot, and then offscreen.
+  if (options_.headless && !options_.screenshot) return true;
+  WindowKind kind = options_.headless ? WindowKind::Offscreen : WindowKind::Display;
+  const std::filesystem::path sprites = Platform::assetsFolder().empty() ? "" : Platform::assetsFolder() / "sprites";
+  window_ = Window::open(options_.windowWidth, options_.windowHeight, kind, options_.renderer, game_.window, sprites, failure.message);
+  if (!window_) {
+    failure.exitStatus = 1;
+    return false;
+  }
+  renderer_ = std::make_unique<Renderer>(window_->renderer(), sprites);
+  if (std::filesystem::path cache = cacheFolder(game_); !cache.empty()) {
+    renderer_->sprites().keepOnDisk(cache / "sprites");
+    captions_ = std::make_unique<ui::CaptionCache>(cache / "captions");
+  }
+  renderer_->setOverlay(ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
   return true;
 }
 
@@ -112,11 +130,11 @@ bool Application::findAssetsFolder(StartFailure& failure) {
   return true;
 }
 
-std::filesystem::path Application::spriteCacheFolder(const Game& game) {
+std::filesystem::path Application::cacheFolder(const Game& game) {
   // A game without a folder name (engine tests) keeps nothing between runs.
   const std::filesystem::path cacheHome = Platform::xdgCacheHome();
   if (game.dataFolder.empty() || cacheHome.empty()) return {};
-  return cacheHome / game.dataFolder / "sprites";
+  return cacheHome / game.dataFolder;
 }
 
 bool Application::openPreferences(StartFailure& failure) {

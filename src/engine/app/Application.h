@@ -14,6 +14,9 @@
 #include "engine/platform/Platform.h"
 
 namespace engine {
+namespace ui {
+class CaptionCache;
+}
 
 class Audio;
 class HttpClient;
@@ -30,7 +33,9 @@ struct Game {
   std::function<void()> resetRunState = {};
   AssetsLookup assets = {};
   // Reads the game's content from the assets folder found; a fault (one line) ends the start
-  // with exit status 2.
+  // with exit status 2. It runs on a thread of its own while the application resets the run
+  // (resetRunState) and opens the store (and an offscreen window): it may fill the game's
+  // tables of content, and must touch nothing those use.
   std::function<std::string(const std::filesystem::path& assets)> loadContent = {};
   WindowLook window = {};
   std::string name = {};        // as players read it, in messages
@@ -92,13 +97,16 @@ class Application {
 
   // The running application, for the services that components call.
   static Application* current();
-  // Where the game's sprite rasters are kept between runs; empty when nowhere.
-  static std::filesystem::path spriteCacheFolder(const Game& game);
+  // Where the game's sprite rasters (in "sprites") and captions (in "captions") are kept between
+  // runs; empty when nowhere.
+  static std::filesystem::path cacheFolder(const Game& game);
 
  private:
   void resetRunState();
   bool findAssetsFolder(StartFailure& failure);
   bool openPreferences(StartFailure& failure);
+  // The window and what draws into it, when the run draws (a headless one only for a screenshot).
+  bool openWindow(StartFailure& failure);
   void pollWindowEvents();
 
   Options options_;
@@ -106,6 +114,7 @@ class Application {
   std::unique_ptr<PreferenceStore> store_;  // opened first, closed last
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;  // draws with the window's renderer: closed before the window
+  std::unique_ptr<ui::CaptionCache> captions_;  // while the run draws and keeps a cache
   std::unique_ptr<Audio> audio_;  // outlives the scene: sources stop their sounds as they go
   std::unique_ptr<PhysicsWorld> physics_;  // outlives the scene: its bodies leave it as they go
   std::unique_ptr<HttpClient> http_;  // outlives the scene: requests left running end with it

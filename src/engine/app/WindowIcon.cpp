@@ -1,14 +1,19 @@
 #include "engine/app/WindowIcon.h"
 
-#include <SDL2/SDL_image.h>
-
 #include "engine/core/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 
 ui::SurfacePtr windowIcon(const std::filesystem::path& svgFile) {
+  std::string error;
+  const ImageLibrary* image = imageLibrary(error);
+  if (!image) {
+    Log::error("the window icon \"" + svgFile.string() + "\" cannot be read: " + error);
+    return nullptr;
+  }
   SDL_RWops* file = SDL_RWFromFile(svgFile.c_str(), "rb");
-  ui::SurfacePtr icon(file ? IMG_LoadSizedSVG_RW(file, kWindowIconPixels, kWindowIconPixels) : nullptr);
+  ui::SurfacePtr icon(file ? image->LoadSizedSVG_RW(file, kWindowIconPixels, kWindowIconPixels) : nullptr);
   if (file) SDL_RWclose(file);
   if (!icon) Log::error("the window icon \"" + svgFile.string() + "\" cannot be read: " + SDL_GetError());
   return icon;

@@ -23,4 +23,11 @@ void* SharedLibrary::find(const char* name, std::string& error) const {
   return symbol;
 }
 
+std::filesystem::path SharedLibrary::fileHolding(const char* name) const {
+  Dl_info info{};
+  void* symbol = dlsym(handle_, name);
+  if (!symbol || dladdr(symbol, &info) == 0 || !info.dli_fname) return {};
+  return info.dli_fname;
+}
+
 }  // namespace engine

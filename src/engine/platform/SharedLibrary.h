@@ -2,6 +2,7 @@
 // A shared library opened by its soname while the program runs, for a library that only some
 // runs need: the program starts without it and opens it at its first use. It stays loaded until
 // the program ends, so functions bound from it never dangle.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ class SharedLibrary {
     slot = reinterpret_cast<Function*>(find(name, error));
     return slot != nullptr;
   }
+  // The file that holds the function `name` as this library finds it (its own file, or one of
+  // the libraries it needs); empty when there is no such function.
+  std::filesystem::path fileHolding(const char* name) const;
 
  private:
   SharedLibrary(void* handle, const char* soname) : handle_(handle), soname_(soname) {}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +15,14 @@
 namespace engine {
 namespace {
 
-// Bands deflate on their own threads; past a few, starting threads costs more than it saves.
-constexpr int kMaxBands = 4;
-// Below this many rows a band is not worth a thread.
-constexpr int kMinBandRows = 64;
+// Bands deflate on a few threads, each taking the next band that is left: the rows of a picture
+// differ in how long they take (art deflates slower than a plain sky), so bands smaller than a
+// thread's share keep every thread busy to the end. Past a few threads, starting them costs
+// more than they save.
+constexpr int kMaxThreads = 8;
+constexpr int kBandsPerThread = 2;
+// Below this many rows a band is not worth its own deflate stream.
+constexpr int kMinBandRows = 32;
 
 struct Band {
   int firstRow = 0;
@@ -92,7 +97,8 @@ bool writeChunk(std::FILE* out, const char* type, const std::vector<std::pair<co
 }  // namespace
 
 bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& error) {
-  const int bandCount = std::clamp(pixels.h / kMinBandRows, 1, kMaxBands);
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+  const int bandCount = std::clamp(pixels.h / kMinBandRows, 1, threads * kBandsPerThread);
   std::vector<Band> bands(static_cast<std::size_t>(bandCount));
   for (int i = 0; i < bandCount; ++i) {
     bands[i].firstRow = pixels.h * i / bandCount;
@@ -100,9 +106,13 @@ bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& e
     bands[i].last = i == bandCount - 1;
   }
   {
+    std::atomic<int> next{0};
+    auto deflateLeft = [&] {
+      for (int band = next++; band < bandCount; band = next++) deflateBand(pixels, bands[static_cast<std::size_t>(band)]);
+    };
     std::vector<std::jthread> helpers;
-    for (int i = 1; i < bandCount; ++i) helpers.emplace_back([&pixels, &band = bands[i]] { deflateBand(pixels, band); });
-    deflateBand(pixels, bands[0]);
+    for (int i = 1; i < std::min(threads, bandCount); ++i) helpers.emplace_back(deflateLeft);
+    deflateLeft();
   }
   uLong adler = 1;
   for (const Band& band : bands) {

@@ -1,8 +1,11 @@
 #include "engine/render/RasterCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,6 +15,8 @@
 #include "engine/core/ContentHash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
+#include "engine/platform/MakerStamp.h"
+#include "engine/render/AffineBlit.h"
 
 namespace engine {
 namespace {
@@ -20,72 +25,135 @@ constexpr char kMagic[8] = {'S', 'V', 'G', 'R', 'A', 'S', 'T', 'R'};
 // No raster is longer than the sprite library's longest side, plus a pixel of rounding.
 constexpr int kMaxSide = 4097;
 
+// No file a raster is made from has a longer path.
+constexpr std::uint32_t kMaxOriginBytes = 4096;
+constexpr const char* kExtension = ".raster";
+
+// Followed by the origin's path (originBytes long, none when 0), then the rows of pixels.
 struct EntryHeader {
   char magic[8];
   std::uint32_t format;
-  std::uint32_t rasteriser;
-  std::uint64_t documentHash;
-  std::uint64_t documentSize;
-  std::int32_t longSide;
+  std::uint32_t originBytes;
+  std::uint64_t maker;
+  std::uint64_t whatHash;
+  std::uint64_t whatSize;
+  std::int32_t size;
   std::int32_t width;
   std::int32_t height;
-  std::int32_t unused;
+  std::int32_t opaque;  // 1 when no pixel lets anything through, else 0
+  std::uint64_t originIdentity;  // hash of the origin's identity when the entry was made
   std::uint64_t pixelHash;
 };
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 std::size_t rowBytes(int width) { return static_cast<std::size_t>(width) * 4; }
 
-std::uint64_t pixelHash(const SDL_Surface& raster) {
-  std::uint64_t hash = 0;
-  for (int row = 0; row < raster.h; ++row)
-    hash = contentHash(static_cast<const Uint8*>(raster.pixels) + static_cast<std::ptrdiff_t>(row) * raster.pitch,
-                       rowBytes(raster.w), hash);
+// Of the pixels and the opaque flag beside them, which drawing trusts as much.
+std::uint64_t pixelHash(const void* pixels, int pitch, int width, int height, bool opaque) {
+  std::uint64_t hash = opaque ? 1 : 0;
+  for (int row = 0; row < height; ++row)
+    hash = contentHash(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch, rowBytes(width), hash);
   return hash;
 }
 
+// Reads `size` bytes at the file's position; false when it holds fewer.
+bool readAll(int descriptor, void* into, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(descriptor, static_cast<char*>(into) + done, size - done);
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+std::uint64_t identityHash(const std::filesystem::path& origin) { return contentHash(fileIdentity(origin)); }
+
 }  // namespace
 
-RasterCache::RasterCache(std::filesystem::path folder, std::uint32_t rasteriser, std::uintmax_t maxBytes)
-    : folder_(std::move(folder)), rasteriser_(rasteriser), maxBytes_(maxBytes) {}
+RasterCache::RasterCache(std::filesystem::path folder, Maker maker, std::string contents, std::uintmax_t maxBytes)
+    : folder_(std::move(folder)), maker_(std::move(maker)), contents_(std::move(contents)), maxBytes_(maxBytes) {}
 
-std::filesystem::path RasterCache::entryFile(std::string_view document, int longSide) const {
+std::filesystem::path RasterCache::entryFile(std::string_view what, int size) const {
   char name[48];
-  std::snprintf(name, sizeof name, "%016llx-%d.raster", static_cast<unsigned long long>(contentHash(document)),
-                longSide);
+  std::snprintf(name, sizeof name, "%016llx-%d%s", static_cast<unsigned long long>(contentHash(what)), size,
+                kExtension);
   return folder_ / name;
 }
 
-SurfacePtr RasterCache::load(std::string_view document, int longSide) const {
-  if (folder_.empty()) return nullptr;
-  const std::filesystem::path file = entryFile(document, longSide);
-  FilePtr in(std::fopen(file.c_str(), "rb"));
-  if (!in) return nullptr;
+std::optional<std::uint64_t> RasterCache::makerKey() {
+  if (!makerKey_ && maker_) makerKey_ = maker_();
+  return makerKey_;
+}
+
+std::optional<RasterCache::Reading> RasterCache::find(std::string_view what, int size) {
+  if (folder_.empty()) return std::nullopt;
+  Reading found;
+  found.file_ = entryFile(what, size);
+  found.in_.reset(::open(found.file_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!found.in_) return std::nullopt;
+  struct stat status {};
   EntryHeader header{};
-  if (std::fread(&header, sizeof header, 1, in.get()) != 1) return nullptr;
+  if (::fstat(found.in_.get(), &status) != 0 || !readAll(found.in_.get(), &header, sizeof header)) return std::nullopt;
+  const std::optional<std::uint64_t> maker = makerKey();
   const bool current = std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormatVersion &&
-                       header.rasteriser == rasteriser_ && header.documentHash == contentHash(document) &&
-                       header.documentSize == document.size() && header.longSide == longSide;
-  if (!current || header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide)
-    return nullptr;
-  SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!raster) return nullptr;
-  // Rows without padding are read in one go, straight from the file into the pixels.
-  const bool packed = static_cast<std::size_t>(raster->pitch) == rowBytes(raster->w);
-  for (int row = 0; row < raster->h; row += packed ? raster->h : 1) {
-    const std::size_t bytes = rowBytes(raster->w) * static_cast<std::size_t>(packed ? raster->h : 1);
-    Uint8* pixels = static_cast<Uint8*>(raster->pixels) + static_cast<std::ptrdiff_t>(row) * raster->pitch;
-    if (std::fread(pixels, 1, bytes, in.get()) != bytes) return nullptr;
+                       maker && header.maker == *maker && header.whatHash == contentHash(what) &&
+                       header.whatSize == what.size() && header.size == size;
+  if (!current || header.width < 1 || header.height < 1 || header.width > kMaxSide || header.height > kMaxSide ||
+      header.originBytes > kMaxOriginBytes || header.opaque > 1)
+    return std::nullopt;
+  // Exactly the header, the origin and the pixels: an entry cut short or grown is no entry.
+  const std::uintmax_t bytes = sizeof header + header.originBytes + rowBytes(header.width) * static_cast<std::size_t>(header.height);
+  if (static_cast<std::uintmax_t>(status.st_size) != bytes) return std::nullopt;
+  if (header.originBytes > 0) {
+    std::string origin(header.originBytes, '\0');
+    if (!readAll(found.in_.get(), origin.data(), origin.size()) || identityHash(origin) != header.originIdentity)
+      return std::nullopt;
   }
-  // Nothing may follow the pixels, and they must be the ones written.
-  if (std::fgetc(in.get()) != EOF || pixelHash(*raster) != header.pixelHash) return nullptr;
-  // Read entries count as new, so that trimming removes the ones no longer used first.
-  std::error_code ignored;
-  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+  found.width_ = header.width;
+  found.height_ = header.height;
+  found.opaque_ = header.opaque == 1;
+  found.pixelHash_ = header.pixelHash;
+  found.lastUsed_ = status.st_mtim.tv_sec;
+  return found;
+}
+
+bool RasterCache::Reading::pixelsInto(void* pixels, int pitch) {
+  if (!in_ || pitch < static_cast<int>(rowBytes(width_))) return false;
+  // Rows without padding are read in one go, straight from the file into the pixels.
+  const bool packed = static_cast<std::size_t>(pitch) == rowBytes(width_);
+  bool whole = true;
+  for (int row = 0; whole && row < height_; row += packed ? height_ : 1) {
+    const std::size_t bytes = rowBytes(width_) * static_cast<std::size_t>(packed ? height_ : 1);
+    whole = readAll(in_.get(), static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch, bytes);
+  }
+  in_.reset();
+  // They must be the ones written.
+  if (!whole || pixelHash(pixels, pitch, width_, height_, opaque_) != pixelHash_) return false;
+  // Read entries count as new, so that trimming removes the ones no longer used first; to the
+  // hour, which spares most reads a write.
+  const std::time_t now = std::time(nullptr);
+  if (now - lastUsed_ > kUseResolutionSeconds) {
+    std::error_code ignored;
+    std::filesystem::last_write_time(file_, std::filesystem::file_time_type::clock::now(), ignored);
+  }
+  return true;
+}
+
+RasterCache::Reading::Descriptor& RasterCache::Reading::Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) reset(std::exchange(other.descriptor_, -1));
+  return *this;
+}
+
+void RasterCache::Reading::Descriptor::reset(int descriptor) {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = descriptor;
+}
+
+SurfacePtr RasterCache::load(std::string_view what, int size) {
+  std::optional<Reading> found = find(what, size);
+  if (!found) return nullptr;
+  SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, found->width(), found->height(), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!raster || !found->pixelsInto(raster->pixels, raster->pitch)) return nullptr;
   return raster;
 }
 
@@ -94,7 +162,7 @@ bool RasterCache::prepareFolder() {
   std::error_code failure;
   std::filesystem::create_directories(folder_, failure);
   if (failure) {
-    Log::debug("sprite rasters are not kept on disk: " + quoted(folder_) + " cannot be made (" + failure.message() + ")");
+    Log::debug(contents_ + " are not kept on disk: " + quoted(folder_) + " cannot be made (" + failure.message() + ")");
     writable_ = false;
     return false;
   }
@@ -102,25 +170,31 @@ bool RasterCache::prepareFolder() {
   return true;
 }
 
-void RasterCache::store(std::string_view document, int longSide, const SDL_Surface& raster) {
-  if (folder_.empty() || !writable_ || !prepareFolder()) return;
+void RasterCache::store(std::string_view what, int size, const SDL_Surface& raster, const std::filesystem::path& origin) {
+  if (folder_.empty() || !writable_ || origin.native().size() > kMaxOriginBytes) return;
+  const std::optional<std::uint64_t> maker = makerKey();
+  if (!maker || !prepareFolder()) return;
   if (!trimmed_) trim();
-  const std::filesystem::path file = entryFile(document, longSide);
+  const std::filesystem::path file = entryFile(what, size);
   // Named by the process, so two copies of the program never write into the same file.
   const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
   EntryHeader header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.format = kFormatVersion;
-  header.rasteriser = rasteriser_;
-  header.documentHash = contentHash(document);
-  header.documentSize = document.size();
-  header.longSide = longSide;
+  header.maker = *maker;
+  header.originBytes = static_cast<std::uint32_t>(origin.native().size());
+  header.whatHash = contentHash(what);
+  header.whatSize = what.size();
+  header.size = size;
   header.width = raster.w;
   header.height = raster.h;
-  header.pixelHash = pixelHash(raster);
+  header.originIdentity = origin.empty() ? 0 : identityHash(origin);
+  header.opaque = everyPixelOpaque(raster) ? 1 : 0;
+  header.pixelHash = pixelHash(raster.pixels, raster.pitch, raster.w, raster.h, header.opaque == 1);
   bool written = false;
-  if (FilePtr out{std::fopen(temporary.c_str(), "wb")}) {
-    written = std::fwrite(&header, sizeof header, 1, out.get()) == 1;
+  if (std::unique_ptr<std::FILE, FileCloser> out{std::fopen(temporary.c_str(), "wb")}) {
+    written = std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
+              std::fwrite(origin.c_str(), 1, header.originBytes, out.get()) == header.originBytes;
     for (int row = 0; written && row < raster.h; ++row) {
       const Uint8* pixels = static_cast<const Uint8*>(raster.pixels) + static_cast<std::ptrdiff_t>(row) * raster.pitch;
       written = std::fwrite(pixels, 1, rowBytes(raster.w), out.get()) == rowBytes(raster.w);
@@ -132,7 +206,7 @@ void RasterCache::store(std::string_view document, int longSide, const SDL_Surfa
   if (written && !failure) return;
   std::filesystem::remove(temporary, failure);
   writable_ = false;
-  Log::debug("sprite rasters are not kept on disk: " + quoted(folder_) + " cannot be written");
+  Log::debug(contents_ + " are not kept on disk: " + quoted(folder_) + " cannot be written");
 }
 
 void RasterCache::trim() {
@@ -147,7 +221,8 @@ void RasterCache::trim() {
   std::error_code failure;
   for (std::filesystem::directory_iterator at(folder_, failure), end; !failure && at != end; at.increment(failure)) {
     std::error_code unreadable;
-    if (!at->is_regular_file(unreadable)) continue;
+    // The makers' stamps (see MakerStamp.h) stay.
+    if (!at->is_regular_file(unreadable) || at->path().extension() == ".stamp") continue;
     Entry entry{at->path(), at->last_write_time(unreadable), at->file_size(unreadable)};
     if (unreadable) continue;
     total += entry.bytes;

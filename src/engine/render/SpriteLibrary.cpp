@@ -1,16 +1,15 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
+#include "engine/platform/MakerStamp.h"
 #include "engine/render/AffineBlit.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/SvgSize.h"
 
 namespace engine {
@@ -80,9 +79,23 @@ SpriteRaster SpriteLibrary::raster(const std::string& name, int pixelWidth, int 
   }
   SizedRaster made = sized != entry.sizes.end() ? *sized : SizedRaster{longSide, nullptr, nullptr, false, frame_};
   made.lastFrame = frame_;
-  if (!fill(made, form, decode(entry, longSide))) {
-    Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
-               SDL_GetError() + "); it is drawn as a magenta square");
+  if (form == RasterForm::Texture && keepsPixels_ && textureFromDisk(entry, made)) {
+    if (sized != entry.sizes.end()) {
+      *sized = made;
+    } else {
+      entry.sizes.push_back(made);
+    }
+    return view(made);
+  }
+  std::string libraryError;
+  if (!fill(made, form, decode(entry, longSide, libraryError))) {
+    // Without the rasteriser no sprite can be drawn: one line says so for all of them.
+    if (libraryError.empty())
+      Log::error("sprite \"" + name + "\": " + quoted(folder_ / (name + ".svg")) + " cannot be drawn (" +
+                 SDL_GetError() + "); it is drawn as a magenta square");
+    else if (!toldLibraryMissing_)
+      Log::error("sprites cannot be drawn: " + libraryError + "; they are drawn as magenta squares");
+    toldLibraryMissing_ = toldLibraryMissing_ || !libraryError.empty();
     entry.readable = false;
     entry.document.clear();
     return missingRaster(form);
@@ -108,37 +121,61 @@ void SpriteLibrary::read(const std::string& name, Sprite& entry) const {
     Log::error("sprite \"" + name + "\" has no file " + quoted(file) + "; it is drawn as a magenta square");
     return;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
+  std::optional<std::string> document = readFileBytes(file);
+  if (!document) {
     Log::error("sprite \"" + name + "\": " + quoted(file) + " cannot be read; it is drawn as a magenta square");
     return;
   }
-  std::string document = text.str();
-  std::optional<Vec2> size = svgSize(document);
+  std::optional<Vec2> size = svgSize(*document);
   if (!size) {
     Log::error("sprite \"" + name + "\": " + quoted(file) +
                " is not an SVG image with a width and height or a viewBox; it is drawn as a magenta square");
     return;
   }
-  entry.document = std::move(document);
+  entry.document = std::move(*document);
   entry.natural = *size;
   entry.readable = true;
 }
 
-SurfacePtr SpriteLibrary::decode(const Sprite& entry, int longSide) {
+SurfacePtr SpriteLibrary::decode(const Sprite& entry, int longSide, std::string& error) {
   if (SurfacePtr stored = disk_.load(entry.document, longSide)) return stored;
+  const ImageLibrary* image = imageLibrary(error);
+  if (!image) return nullptr;
   SDL_RWops* source = SDL_RWFromConstMem(entry.document.data(), static_cast<int>(entry.document.size()));
   bool wide = entry.natural.x >= entry.natural.y;
   // Giving one side keeps the proportions; SDL_image fits the other.
-  SurfacePtr decoded(source ? IMG_LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr);
+  SurfacePtr decoded(source ? image->LoadSizedSVG_RW(source, wide ? longSide : 0, wide ? 0 : longSide) : nullptr);
   if (source) SDL_RWclose(source);
   if (!decoded) return nullptr;
   // The layout that direct drawing reads and the disk keeps; textures are made from it too.
   SurfacePtr straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (straight) disk_.store(entry.document, longSide, *straight);
   return straight;
+}
+
+bool SpriteLibrary::textureFromDisk(const Sprite& entry, SizedRaster& sized) {
+  std::optional<RasterCache::Reading> found = disk_.find(entry.document, sized.longSide);
+  if (!found) return false;
+  // The software renderer's streaming texture is its own pixels, which the entry is read into.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           found->width(), found->height());
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return false;
+  }
+  const bool read = found->pixelsInto(pixels, pitch);
+  SDL_UnlockTexture(texture);
+  if (!read) {
+    SDL_DestroyTexture(texture);
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  sized.texture = texture;
+  sized.opaque = found->opaque();
+  return true;
 }
 
 bool SpriteLibrary::fill(SizedRaster& sized, RasterForm form, SurfacePtr straight) const {
@@ -187,11 +224,22 @@ void SpriteLibrary::endFrame() {
   ++frame_;
 }
 
-void SpriteLibrary::keepOnDisk(const std::filesystem::path& folder) { disk_ = RasterCache(folder, rasteriserVersion()); }
+void SpriteLibrary::keepOnDisk(const std::filesystem::path& folder) {
+  disk_ = RasterCache(folder, [key = rasteriserKey(folder)]() mutable { return key.get(); });
+}
 
-std::uint32_t SpriteLibrary::rasteriserVersion() {
-  const SDL_version* linked = IMG_Linked_Version();
-  return static_cast<std::uint32_t>(linked->major) << 16 | static_cast<std::uint32_t>(linked->minor) << 8 | linked->patch;
+MakerKey SpriteLibrary::rasteriserKey(const std::filesystem::path& folder) {
+  return MakerKey(folder / "rasteriser.stamp", []() -> std::optional<MakerInputs> {
+    std::string error;
+    const ImageLibrary* image = imageLibrary(error);
+    if (!image) return std::nullopt;
+    const SDL_version* linked = image->Linked_Version();
+    // Where the loader finds the library is steered by LD_LIBRARY_PATH as well as by its file.
+    return MakerInputs{"SDL_image " + std::to_string(linked->major) + "." + std::to_string(linked->minor) + "." +
+                           std::to_string(linked->patch),
+                       {"LD_LIBRARY_PATH"},
+                       image->files};
+  });
 }
 
 size_t SpriteLibrary::textureCount() const {

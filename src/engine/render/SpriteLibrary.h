@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/MakerStamp.h"
 #include "engine/render/RasterCache.h"
 
 namespace engine {
@@ -50,8 +51,9 @@ class SpriteLibrary {
   bool keepsPixels() const { return keepsPixels_; }
   // Rasters are read from and written to `folder` from now on (see RasterCache.h).
   void keepOnDisk(const std::filesystem::path& folder);
-  // The version of the SVG rasteriser, which entries on disk are made by.
-  static std::uint32_t rasteriserVersion();
+  // The key of the SVG rasteriser (SDL_image), which entries in `folder` are made by: from its
+  // stamp there while that holds, so that SDL_image is opened only once a raster is missing.
+  static MakerKey rasteriserKey(const std::filesystem::path& folder);
   // Whether assets/sprites holds a file of that name.
   bool has(const std::string& name) const;
   // The sprite's own size from its SVG (viewBox / width, height), for keeping proportions.
@@ -85,7 +87,11 @@ class SpriteLibrary {
   void read(const std::string& name, Sprite& sprite) const;
   // The raster's pixels (32-bit ARGB, straight alpha): from the disk, else rasterised (and then
   // kept on disk); null when SDL cannot make them.
-  SurfacePtr decode(const Sprite& sprite, int longSide);
+  // `libraryError` is set when SDL_image cannot be loaded.
+  SurfacePtr decode(const Sprite& sprite, int longSide, std::string& libraryError);
+  // Where the renderer draws in software: the texture of a raster kept on disk, its pixels read
+  // straight into the texture's own; false when the entry is missing or cannot be trusted.
+  bool textureFromDisk(const Sprite& sprite, SizedRaster& sized);
   // Makes the form asked for from straight pixels; false when SDL cannot.
   bool fill(SizedRaster& sized, RasterForm form, SurfacePtr straight) const;
   SpriteRaster missingRaster(RasterForm form);
@@ -101,6 +107,7 @@ class SpriteLibrary {
   std::unordered_map<std::string, Sprite> sprites_;
   RasterCache disk_;
   bool keepsPixels_ = false;
+  bool toldLibraryMissing_ = false;
   SizedRaster missing_;
   std::uint64_t frame_ = 1;
   SpriteLibrary* previous_;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/MakerStamp.h"
+
 namespace engine::ui {
 
 // In a set of characters, stands for every printable ASCII character.
@@ -25,6 +27,9 @@ class FontChooser {
 
   // False, after an error line, when no font can be chosen at all.
   bool ready() const;
+  // Adds what steers the choice to the inputs of what makes captions (see MakerStamp.h); only
+  // while ready.
+  void describe(MakerInputs& inputs) const;
   // `characters` are sorted and unique, without controls, kAllAscii standing for ASCII.
   std::optional<FontFace> choose(const std::u32string& characters, bool bold) const;
 

@@ -53,6 +53,11 @@ FontChooser::~FontChooser() = default;
 
 bool FontChooser::ready() const { return !fonts_->files.empty(); }
 
+void FontChooser::describe(MakerInputs& inputs) const {
+  inputs.files.emplace_back(kShippedFonts);
+  for (const std::string& file : fonts_->files) inputs.files.emplace_back(file);
+}
+
 std::optional<FontFace> FontChooser::choose(const std::u32string& characters, bool bold) const {
   // The first font with every character, of the weight asked for where there is one; else the
   // first with every character, drawn bold when bold was asked.

@@ -31,22 +31,46 @@ FontLibrary& FontLibrary::instance() {
 }
 
 FontLibrary::FontLibrary() {
+  std::string error;
+  ttf_ = textLibrary(error);
+  if (!ttf_) {
+    Log::error("texts cannot be drawn: " + error);
+    return;
+  }
   // SDL_ttf counts its starts, so this one is ours to end whoever else uses it.
-  ttfStarted_ = TTF_Init() == 0;
+  ttfStarted_ = ttf_->Init() == 0;
   if (!ttfStarted_) Log::error(std::string("SDL_ttf did not start: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
-  if (ttfStarted_) TTF_Quit();
+  for (auto& [key, open] : fonts_) ttf_->CloseFont(open.font);
+  if (ttfStarted_) ttf_->Quit();
 }
 
-TTF_Font* FontLibrary::fontFor(std::string_view text, bool bold, int pixelSize) {
-  if (!chooser_.ready() || !ttfStarted_) return nullptr;
+std::optional<MakerInputs> FontLibrary::makerInputs() const {
+  if (!ttfStarted_ || !chooser_.ready()) return std::nullopt;
+  auto dotted = [](int major, int minor, int patch) {
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+  };
+  const SDL_version* linked = ttf_->Linked_Version();
+  int freeType[3] = {}, harfBuzz[3] = {};
+  ttf_->GetFreeTypeVersion(&freeType[0], &freeType[1], &freeType[2]);
+  ttf_->GetHarfBuzzVersion(&harfBuzz[0], &harfBuzz[1], &harfBuzz[2]);
+  MakerInputs inputs{"SDL_ttf " + dotted(linked->major, linked->minor, linked->patch) + " FreeType " +
+                         dotted(freeType[0], freeType[1], freeType[2]) + " HarfBuzz " +
+                         dotted(harfBuzz[0], harfBuzz[1], harfBuzz[2]),
+                     {"LD_LIBRARY_PATH"},
+                     ttf_->files};
+  chooser_.describe(inputs);
+  return inputs;
+}
+
+FontInUse FontLibrary::fontFor(std::string_view text, bool bold, int pixelSize) {
+  if (!chooser_.ready() || !ttfStarted_) return {};
   std::optional<std::u32string> points = decodeUtf8(text);
   if (!points) {
     Log::error("a text is not valid UTF-8 and is not drawn: \"" + printable(text) + "\"");
-    return nullptr;
+    return {};
   }
   std::u32string characters = charactersOf(*points);
   auto [choice, added] = choices_.try_emplace({bold, characters});
@@ -54,7 +78,8 @@ TTF_Font* FontLibrary::fontFor(std::string_view text, bool bold, int pixelSize) 
     choice->second = chooser_.choose(characters, bold);
     if (!choice->second) Log::error("no installed font has every character of \"" + printable(text) + "\"");
   }
-  return choice->second ? open(*choice->second, pixelSize) : nullptr;
+  if (!choice->second) return {};
+  return {open(*choice->second, pixelSize), &choice->second->file};
 }
 
 TTF_Font* FontLibrary::open(const Face& face, int pixelSize) {
@@ -63,17 +88,17 @@ TTF_Font* FontLibrary::open(const Face& face, int pixelSize) {
   FontKey key{face.file, face.index, face.drawnBold};
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    TTF_Font* font = ttf_->OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) {
       Log::error("the font " + face.file + " did not open: " + TTF_GetError());
       return nullptr;
     }
-    if (face.drawnBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (face.drawnBold) ttf_->SetFontStyle(font, TTF_STYLE_BOLD);
     found = fonts_.emplace(std::move(key), OpenFont{font, pixelSize}).first;
   }
   OpenFont& open = found->second;
   if (open.pixelSize != pixelSize) {
-    if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+    if (ttf_->SetFontSize(open.font, pixelSize) != 0) {
       Log::error("the font " + face.file + " cannot be set " + std::to_string(pixelSize) + " pixels high: " + TTF_GetError());
       return nullptr;
     }

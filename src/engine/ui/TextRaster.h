@@ -1,6 +1,7 @@
 #pragma once
 // A string rasterised by SDL_ttf in the font that has all its characters: white glyphs on a
-// transparent surface, so that drawing can tint it any colour without rasterising again.
+// transparent surface, so that drawing can tint it any colour without rasterising again. While
+// the application keeps captions on disk (CaptionCache), a caption found there is read instead.
 #include <SDL2/SDL.h>
 
 #include <memory>

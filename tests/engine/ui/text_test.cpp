@@ -36,7 +36,7 @@ int opaquePixels(SDL_Surface* surface) {
 }
 
 std::string familyOf(const std::string& text) {
-  TTF_Font* font = FontLibrary::instance().fontFor(text, false, 32);
+  TTF_Font* font = FontLibrary::instance().fontFor(text, false, 32).font;
   const char* family = font ? TTF_FontFaceFamilyName(font) : nullptr;
   return family ? family : "";
 }
@@ -47,7 +47,7 @@ TEST(Text, EveryPhraseOfTheGameGetsAFontWithAllItsGlyphsAndRenders) {
   for (bool bold : {false, true})
     for (const std::string& phrase : kPhrases) {
       SCOPED_TRACE(phrase + (bold ? " (bold)" : ""));
-      TTF_Font* font = FontLibrary::instance().fontFor(phrase, bold, 48);
+      TTF_Font* font = FontLibrary::instance().fontFor(phrase, bold, 48).font;
       ASSERT_NE(font, nullptr);
       std::optional<std::u32string> points = engine::ui::decodeUtf8(phrase);
       ASSERT_TRUE(points);
@@ -91,7 +91,7 @@ TEST(Text, TextsThatCannotBeDrawnSayWhyOnceAndDrawNothing) {
                                            {"no font has it", "score \U0010FFFD", "no installed font"}}) {
     SCOPED_TRACE(bad.name);
     engine::Log::clearLines();
-    EXPECT_EQ(FontLibrary::instance().fontFor(bad.text, false, 40), nullptr);
+    EXPECT_EQ(FontLibrary::instance().fontFor(bad.text, false, 40).font, nullptr);
     EXPECT_EQ(engine::Log::count(Level::Error, bad.logged), 1);
     EXPECT_EQ(engine::ui::rasteriseText({bad.text, 40}), nullptr);
   }
