@@ -21,6 +21,9 @@ void RunBook::breakInvariant(const std::string& what) {
 }
 
 bool RunBook::follow(double gameSeconds) {
+  // Unchanged values would only repeat the last frame's findings.
+  if (startBalance_ >= 0 && engine::Prefs::changeCount() == followedChanges_) return fault_.empty();
+  followedChanges_ = engine::Prefs::changeCount();
   // As stored, before the game's own reading of them clamps them into range.
   const int balance = engine::Prefs::getInt(Keys::Apple);
   const int highest = engine::Prefs::getInt(Keys::Stage);

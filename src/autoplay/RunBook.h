@@ -3,8 +3,9 @@
 // the balance as the store holds it, and the run's invariants (a balance never below 0, a
 // highest stage from 1 to 100 that never falls, 1 to 3 stars for a won stage). At the end it
 // checks its figures against the store.
-#include <string>
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "autoplay/RunRecords.h"
 
@@ -39,6 +40,7 @@ class RunBook {
   std::map<int, int> attemptsAt_;
   std::map<int, int> lostInARow_;
   int startBalance_ = -1;
+  std::uint64_t followedChanges_ = 0;  // the preferences' change count at the last follow
   int balance_ = 0;
   int highestStage_ = 0;
   int lastEndedStage_ = 0;

@@ -18,6 +18,9 @@ void showAppleBalance(engine::GameObject& label) {
 void AppleCounter::update() { showAppleBalance(gameObject()); }
 
 void score::update() {
-  if (auto* ScoreText = gameObject().getComponent<engine::ui::Text>())
-    ScoreText->text = std::to_string(engine::Prefs::getInt(Keys::overallscore));
+  if (engine::Prefs::changeCount() != readChanges_) {
+    readChanges_ = engine::Prefs::changeCount();
+    stored_ = engine::Prefs::getInt(Keys::overallscore);
+  }
+  if (auto* ScoreText = gameObject().getComponent<engine::ui::Text>()) ScoreText->text = std::to_string(stored_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The play screen's two counters: the apple balance and the overall score, following the store.
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -20,4 +22,8 @@ class AppleCounter : public engine::Behaviour<AppleCounter> {
 class score : public engine::Behaviour<score> {
  public:
   void update() override;
+
+ private:
+  std::uint64_t readChanges_ = 0;  // the preferences' change count when the score was read
+  std::int32_t stored_ = 0;
 };

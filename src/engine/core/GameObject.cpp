@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Scene.h"
 #include "engine/core/ScratchList.h"
@@ -93,8 +95,13 @@ bool GameObject::isChildOf(const GameObject& ancestor) const {
 }
 
 Affine2 GameObject::localMatrix() const {
-  return Affine2::fromTRS(transform.localPosition.xy(), transform.localEulerAngles.z,
-                          {transform.localScale.x, transform.localScale.y});
+  // Compared bit for bit: -0 and +0 turn alike but their sines differ in sign.
+  const float degrees = transform.localEulerAngles.z;
+  if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(turnDegrees_)) {
+    turn_ = Turn::ofDegrees(degrees);
+    turnDegrees_ = degrees;
+  }
+  return Affine2::fromTRS(transform.localPosition.xy(), turn_, {transform.localScale.x, transform.localScale.y});
 }
 
 Affine2 GameObject::worldMatrix() const {

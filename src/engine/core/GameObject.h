@@ -126,6 +126,10 @@ class GameObject : public Tracked {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   ContentBuilder deferredContent_;
+  // The turn of the last local matrix, kept for the angle it was worked out from: most objects
+  // keep their angle for many frames while their world matrices are asked for every step.
+  mutable float turnDegrees_ = 0;
+  mutable Turn turn_;
 };
 
 }  // namespace engine

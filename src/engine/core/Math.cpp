@@ -9,9 +9,17 @@ Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance) {
   return current + delta * (maxDistance / distance);
 }
 
-Affine2 Affine2::fromTRS(Vec2 translation, float degrees, Vec2 scale) {
+Turn Turn::ofDegrees(float degrees) {
   float radians = degrees * kDegreesToRadians;
-  float cosine = std::cos(radians), sine = std::sin(radians);
+  return {std::cos(radians), std::sin(radians)};
+}
+
+Affine2 Affine2::fromTRS(Vec2 translation, float degrees, Vec2 scale) {
+  return fromTRS(translation, Turn::ofDegrees(degrees), scale);
+}
+
+Affine2 Affine2::fromTRS(Vec2 translation, Turn turn, Vec2 scale) {
+  const auto [cosine, sine] = turn;
   return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x, translation.y};
 }
 

@@ -30,11 +30,18 @@ Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance);
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
+// The cosine and sine of a turn given in degrees, as a matrix built from it uses them.
+struct Turn {
+  float cosine = 1, sine = 0;
+  static Turn ofDegrees(float degrees);
+};
+
 // A 2D affine map: [a c tx; b d ty]. Composition is parent * child.
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine2 fromTRS(Vec2 translation, float degrees, Vec2 scale);
+  static Affine2 fromTRS(Vec2 translation, Turn turn, Vec2 scale);
   Affine2 operator*(const Affine2& o) const;
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }

@@ -87,6 +87,7 @@ void PreferenceStore::set(std::string_view key, PrefValue value) {
     found->second = std::move(value);
   else
     found = values_.emplace(std::string(key), std::move(value)).first;
+  Prefs::changed();
   if (auto odd = warned_.find(key); odd != warned_.end()) warned_.erase(odd);
   if (unsaved_.find(key) == unsaved_.end()) unsaved_.emplace(key);
   if (batchDepth_ == 0) saveUnsaved();

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 PreferenceStore* current = nullptr;
+std::uint64_t changes = 1;
 
 void dropWrite(std::string_view key) {
   Log::error("preference '" + std::string(key) + "' was not saved: no preference store is open");
@@ -14,8 +15,16 @@ void dropWrite(std::string_view key) {
 
 }  // namespace
 
-void Prefs::install(PreferenceStore* store) { current = store; }
-void Prefs::uninstall() { current = nullptr; }
+void Prefs::install(PreferenceStore* store) {
+  current = store;
+  changed();
+}
+void Prefs::uninstall() {
+  current = nullptr;
+  changed();
+}
+std::uint64_t Prefs::changeCount() { return changes; }
+void Prefs::changed() { ++changes; }
 PreferenceStore* Prefs::installed() { return current; }
 
 bool Prefs::hasKey(std::string_view key) { return current != nullptr && current->hasKey(key); }

@@ -33,6 +33,11 @@ class Prefs {
   // is not being saved.
   static bool savingFails();
 
+  // Moves on with every write to any store and with every install, and is never 0: reads made
+  // under the same count give the same values, so a reader polling every frame may keep what it
+  // read until the count moves.
+  static std::uint64_t changeCount();
+
   // The writes made through Prefs while it lives are committed together when it ends.
   class Batch {
    public:
@@ -44,6 +49,10 @@ class Prefs {
    private:
     std::optional<PreferenceStore::Batch> batch_;  // empty without an installed store
   };
+
+ private:
+  friend class PreferenceStore;
+  static void changed();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "gameplay/state/StoredNumbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/prefs/Prefs.h"
@@ -27,7 +28,16 @@ int stage() {
 
 void setStage(std::int64_t stage) { Prefs::setInt(Keys::Stage, held(stage, kFirstStage, kLastStage)); }
 
-std::int32_t apples() { return std::max(Prefs::getInt(Keys::Apple), 0); }
+std::int32_t apples() {
+  // Two labels show the balance every frame; it is read again only after a write.
+  static std::uint64_t readAt = 0;
+  static std::int32_t stored = 0;
+  if (Prefs::changeCount() != readAt) {
+    readAt = Prefs::changeCount();
+    stored = Prefs::getInt(Keys::Apple);
+  }
+  return std::max(stored, 0);
+}
 
 void setApples(std::int64_t balance) { Prefs::setInt(Keys::Apple, held(balance, 0, kMost)); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -87,6 +88,20 @@ TEST(Scene, WorldTransformsComposeThroughParents) {
   knife.setParent(nullptr);
   expectNear(knife.position(), {2, 1, 0});
   EXPECT_NEAR(std::fmod(knife.rotation() + 360.0f, 360.0f), 90, 1e-3f);
+}
+
+// An object keeps the turn of its last angle; any other angle, even one that only compares equal
+// to it, gives the very matrix a fresh build would.
+TEST(Scene, LocalMatricesFollowEveryChangeOfAngleBitForBit) {
+  Harness harness({[](Scene& scene) { scene.create("Target").transform.localPosition = {3, -2, 0}; }});
+  GameObject& target = *harness.scene().find("Target");
+  target.transform.localScale = {2, 0.5f, 1};
+  for (float degrees : {0.0f, -0.0f, -0.0f, 0.0f, 90.0f, 90.0f, 33.3f, -721.5f, std::nanf(""), 33.3f}) {
+    target.transform.localEulerAngles.z = degrees;
+    const engine::Affine2 fresh = engine::Affine2::fromTRS({3, -2}, degrees, {2, 0.5f});
+    const engine::Affine2 kept = target.localMatrix();
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof fresh), 0) << degrees << " degrees";
+  }
 }
 
 TEST(Scene, ReloadRebuildsTheLayoutOnceAndKeepsKeptObjects) {

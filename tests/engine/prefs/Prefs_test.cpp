@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "StoreTest.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -52,6 +57,36 @@ TEST_F(PrefsTest, ReachesInstalledStoreUntilUninstalled) {
   EXPECT_EQ(store->getInt("Apple"), 5) << "writes through Prefs are saved like any other";
   EXPECT_EQ(store->getString("Knife"), "silver");
   EXPECT_EQ(Log::lines().size(), 0u);
+}
+
+// Readers that poll every frame keep what they read while the count stands; so every way a
+// read could give something else moves it: a write of any kind to any store, even of the same
+// value or to a store that is not installed, and an install or uninstall.
+TEST_F(PrefsTest, TheChangeCountMovesWithEveryWriteAndInstallAndStandsForReads) {
+  auto store = open();
+  TempFolder otherFolder;
+  std::unique_ptr<PreferenceStore> other = std::move(PreferenceStore::open(otherFolder.path()).store);
+  ASSERT_TRUE(other);
+  const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+      {"install", [&] { Prefs::install(store.get()); }},
+      {"a new key", [] { Prefs::setInt("Apple", 5); }},
+      {"the same value", [] { Prefs::setInt("Apple", 5); }},
+      {"text", [] { Prefs::setString("Knife", "golden"); }},
+      {"the store itself", [&] { store->setInt("Apple", 6); }},
+      {"a store not installed", [&] { other->setInt("Apple", 7); }},
+      {"uninstall", [] { Prefs::uninstall(); }},
+  };
+  for (const auto& [what, move] : moves) {
+    const std::uint64_t before = Prefs::changeCount();
+    move();
+    EXPECT_NE(Prefs::changeCount(), before) << what;
+    const std::uint64_t after = Prefs::changeCount();
+    Prefs::getInt("Apple");
+    Prefs::getString("Knife");
+    Prefs::hasKey("Knife");
+    EXPECT_EQ(Prefs::changeCount(), after) << what;
+    EXPECT_NE(after, 0u) << what;
+  }
 }
 
 TEST_F(PrefsTest, ClosingInstalledStoreUninstallsIt) {
