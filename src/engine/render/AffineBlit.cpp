@@ -96,21 +96,11 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return;
 
   // Rows and columns the quad can reach, inside the clip and the target.
-  Vec2 corners[4] = {unitToPixels.apply({-0.5f, -0.5f}), unitToPixels.apply({0.5f, -0.5f}),
-                     unitToPixels.apply({0.5f, 0.5f}), unitToPixels.apply({-0.5f, 0.5f})};
-  float top = corners[0].y, bottom = corners[0].y, left = corners[0].x, right = corners[0].x;
-  for (const Vec2& corner : corners) {
-    top = std::min(top, corner.y);
-    bottom = std::max(bottom, corner.y);
-    left = std::min(left, corner.x);
-    right = std::max(right, corner.x);
-  }
-  const int clipLeft = std::max(clip.x, 0), clipRight = std::min(clip.x + clip.w, target.w);
-  const int clipTop = std::max(clip.y, 0), clipBottom = std::min(clip.y + clip.h, target.h);
-  const int firstRow = std::max(clipTop, static_cast<int>(std::max(std::floor(top), -1e9f)));
-  const int lastRow = std::min(clipBottom, static_cast<int>(std::min(std::ceil(bottom), 1e9f)));
-  const int firstColumn = std::max(clipLeft, static_cast<int>(std::max(std::floor(left), -1e9f)));
-  const int lastColumn = std::min(clipRight, static_cast<int>(std::min(std::ceil(right), 1e9f)));
+  const SDL_Rect reach = blitReach(unitToPixels);
+  const int firstRow = std::max({clip.y, 0, reach.y});
+  const int lastRow = std::min({clip.y + clip.h, target.h, reach.y + reach.h});
+  const int firstColumn = std::max({clip.x, 0, reach.x});
+  const int lastColumn = std::min({clip.x + clip.w, target.w, reach.x + reach.w});
   if (firstRow >= lastRow || firstColumn >= lastColumn) return;
 
   const Blend blend(tint);
@@ -140,8 +130,11 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
     narrow(uRow, uPerX, width, first, last);
     narrow(vRow, vPerX, height, first, last);
     if (first >= last) continue;
-    std::int64_t u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
-    std::int64_t v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
+    // Stepped from the row's first pixel of the target, wherever the clip starts: the texel a
+    // pixel takes does not depend on the clip, so a part of a frame drawn again under a clip of
+    // its own is the same picture as before.
+    std::int64_t u = std::llround((uRow + uPerX * 0.5) * kFixed) + du * first;
+    std::int64_t v = std::llround((vRow + vPerX * 0.5) * kFixed) + dv * first;
     // The pixels of a row that fall on the raster are one run: trim the ends found roughly
     // above, so that the loops below need no bounds test.
     while (first < last && !inside(u, v)) {
@@ -190,6 +183,25 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
     }
   };
   blend.plain() ? turned.operator()<true>() : turned.operator()<false>();
+}
+
+SDL_Rect blitReach(const Affine2& unitToPixels) {
+  const Vec2 corners[4] = {unitToPixels.apply({-0.5f, -0.5f}), unitToPixels.apply({0.5f, -0.5f}),
+                           unitToPixels.apply({0.5f, 0.5f}), unitToPixels.apply({-0.5f, 0.5f})};
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (const Vec2& corner : corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+  }
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
+  auto whole = [](float value) {
+    constexpr float kFar = 1e8f;  // beyond any window, and still an int
+    return static_cast<int>(std::clamp(value, -kFar, kFar));
+  };
+  const int x = whole(std::floor(left)), y = whole(std::floor(top));
+  return {x, y, whole(std::ceil(right)) - x, whole(std::ceil(bottom)) - y};
 }
 
 bool premultiply(SDL_Surface& surface) {
