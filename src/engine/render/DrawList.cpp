@@ -131,6 +131,14 @@ bool texelForTexel(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexC
          (vBottom - vTop) * static_cast<float>(height) == bottom - top;
 }
 
+bool allWhite(const SDL_Vertex* vertices, int vertexCount) {
+  for (int i = 0; i < vertexCount; ++i)
+    if (vertices[i].color.r != 255 || vertices[i].color.g != 255 || vertices[i].color.b != 255 ||
+        vertices[i].color.a != 255)
+      return false;
+  return true;
+}
+
 // An opaque texel of this texture lands as it is, whatever was under it.
 bool replacesWhatIsUnder(SDL_Texture* texture) {
   SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
@@ -192,6 +200,7 @@ void DrawList::geometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
   command.clip = clip.rect;
   command.blend = blend;
   command.sameUnderAnyClip = texelForTexel(texture, vertices, vertexCount, indexCount);
+  command.copiesTexels = texture && opaqueTexture && replacesWhatIsUnder(texture) && allWhite(vertices, vertexCount);
   bool covers = texture && opaqueTexture && replacesWhatIsUnder(texture) &&
                 opaqueRectOver(vertices, vertexCount, indexCount, list.canvas_);
   const size_t kept = list.commands_.size();
@@ -347,8 +356,17 @@ void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to, const std::o
       blend = command.blend;
       SDL_SetRenderDrawBlendMode(renderer, blend);
     }
+    // Blending an opaque texel leaves it as it is: SDL copies such a texture far faster unblended.
+    SDL_BlendMode textureBlend = SDL_BLENDMODE_NONE;
+    const bool unblended = command.copiesTexels && SDL_GetTextureBlendMode(command.texture, &textureBlend) == 0 &&
+                           textureBlend != SDL_BLENDMODE_NONE;
+    if (unblended) SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, command.texture, &vertices_[command.firstVertex], static_cast<int>(command.vertexCount),
                        &indices_[command.firstIndex], static_cast<int>(command.indexCount));
+    if (unblended) {
+      SDL_RenderFlush(renderer);  // drawn while the texture is unblended
+      SDL_SetTextureBlendMode(command.texture, textureBlend);
+    }
   }
   if (!(clip == before)) setClip(renderer, before);
   if (blend != blendBefore) SDL_SetRenderDrawBlendMode(renderer, blendBefore);

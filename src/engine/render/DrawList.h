@@ -84,6 +84,7 @@ class DrawList {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Rect touched{};  // the pixels it may change: its bounds within its clip
     bool sameUnderAnyClip = false;  // each pixel it draws is the same whatever the clip
+    bool copiesTexels = false;      // geometry: every texel lands as it is (opaque, untinted)
 
     bool sameAs(const Command& other) const;
   };

@@ -120,6 +120,7 @@ void Renderer::draw(Scene& scene) {
       frames_[1].addChangesSince(frames_[0], damage_);
       recorded_.keepWhole(cover.value_or(0), recorded_.size(), damage_);
       damage_.limitTo(canvas);
+      if (getenv("DBG_DAMAGE")) { static long long total = 0, frames = 0, rects = 0; total += damage_.area(); rects += static_cast<long long>(damage_.rects().size()); if (++frames % 100 == 0) fprintf(stderr, "mean damage %lld px, %lld rects\n", total / frames, rects / frames); }
     }
     drawnWhole_ = !redrawsChanges;
     if (tracked) std::swap(frames_[0], frames_[1]);
