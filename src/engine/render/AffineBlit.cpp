@@ -234,13 +234,24 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   }
   withTinting(blend, [&]<Tinting How>() {
     constexpr int kStripColumns = 64;
+    constexpr size_t kRowsAhead = 4;
+    constexpr int kColumnsPerLine = 8;
     for (int strip = firstColumn; strip < lastColumn; strip += kStripColumns) {
-      for (const Run& run : runs) {
+      for (size_t index = 0; index < runs.size(); ++index) {
+        const Run& run = runs[index];
         const int first = std::max(run.first, strip), last = std::min(run.last, strip + kStripColumns);
         if (first >= last) continue;
         std::uint32_t* out = rowOf(run.row);
         std::int64_t u = run.u + du * (first - run.first), v = run.v + dv * (first - run.first);
-        auto texelAt = [&](std::int64_t atU, std::int64_t atV) { return texels[(atV >> 16) * sourcePitch + (atU >> 16)]; };
+        auto texelAt = [&](std::int64_t atU, std::int64_t atV) -> const std::uint32_t& { return texels[(atV >> 16) * sourcePitch + (atU >> 16)]; };
+        // A turned raster's texels come down its rows aslant, which the processor does not
+        // foresee: the lines a row a few rows on will read are asked for now.
+        if (index + kRowsAhead < runs.size()) {
+          const Run& ahead = runs[index + kRowsAhead];
+          const int aheadFirst = std::max(ahead.first, strip), aheadLast = std::min(ahead.last, strip + kStripColumns);
+          for (int column = aheadFirst; column < aheadLast; column += kColumnsPerLine)
+            __builtin_prefetch(&texelAt(ahead.u + du * (column - ahead.first), ahead.v + dv * (column - ahead.first)));
+        }
         int column = first;
         if constexpr (How == Tinting::Tinted) {
           for (; column + 4 <= last; column += 4, u += 4 * du, v += 4 * dv) {
