@@ -25,9 +25,11 @@ bool sameBytes(const Affine2& a, const Affine2& b) { return std::memcmp(&a, &b, 
 bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-// Below this many pixels an area is drawn on the calling thread alone: waking the bands' threads
-// costs more than they would save.
-constexpr std::int64_t kPixelsWorthBands = 64 * 1024;
+// Below this many pixels (about half a 1080 x 1920 canvas) an area is drawn on the calling
+// thread alone. Threads drawing at once wait on memory for each other: the bands cost more CPU
+// than one thread does (a play frame's changes about a quarter more), and are worth it only
+// where they keep a large frame's time short.
+constexpr std::int64_t kPixelsWorthBands = 1 << 20;
 
 }  // namespace
 
