@@ -183,15 +183,15 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   for (int row = firstRow; row < lastRow; ++row) {
     const double y = row + 0.5;
     const double uRow = uAt0 + uPerY * y, vRow = vAt0 + vPerY * y;
-    int first = firstColumn, last = lastColumn;
+    // The row's run on the raster within the target, found as if there were no clip and then
+    // cut to it: the texel a pixel takes does not depend on the clip, so a part of a frame drawn
+    // again under a clip of its own is the same picture as before.
+    int first = std::max(0, reach.x), last = std::min(target.w, reach.x + reach.w);
     narrow(uRow, uPerX, width, first, last);
     narrow(vRow, vPerX, height, first, last);
     if (first >= last) continue;
-    // Stepped from the row's first pixel of the target, wherever the clip starts: the texel a
-    // pixel takes does not depend on the clip, so a part of a frame drawn again under a clip of
-    // its own is the same picture as before.
-    std::int64_t u = std::llround((uRow + uPerX * 0.5) * kFixed) + du * first;
-    std::int64_t v = std::llround((vRow + vPerX * 0.5) * kFixed) + dv * first;
+    std::int64_t u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
+    std::int64_t v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
     // The pixels of a row that fall on the raster are one run: trim the ends found roughly
     // above, so that the loops below need no bounds test.
     while (first < last && !inside(u, v)) {
@@ -200,6 +200,12 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
       v += dv;
     }
     while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
+    if (first < firstColumn) {
+      u += du * (firstColumn - first);
+      v += dv * (firstColumn - first);
+      first = firstColumn;
+    }
+    last = std::min(last, lastColumn);
     if (first < last) runs.push_back({row, first, last, u, v});
   }
   auto rowOf = [&target](int row) {
