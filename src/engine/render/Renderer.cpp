@@ -103,36 +103,7 @@ void Renderer::draw(Scene& scene) {
   SDL_RenderSetClipRect(renderer_, &canvas);
 
   if (overlay_ && overlayDrawing_ == OverlayDrawing::Recorded) {
-    {
-      DrawList::Recording recording(recorded_, renderer_, canvas);
-      overlay_(renderer_, viewport_, scene);
-    }
-    const std::optional<size_t> cover = recorded_.lastCover();
-    if (!cover) beginWorld(scene, canvas);
-    if (tracked) {
-      frames_[1].record(cover ? nullptr : &painter_.picture(), recorded_, cover.value_or(0));
-      kept_ = {tracked, tracked->w, tracked->h};
-    } else {
-      kept_ = {};
-    }
-    if (redrawsChanges) {
-      damage_.clear();
-      frames_[1].addChangesSince(frames_[0], damage_);
-      recorded_.keepWhole(cover.value_or(0), recorded_.size(), damage_);
-      damage_.limitTo(canvas);
-      if (getenv("DBG_DAMAGE")) { static long long total = 0, frames = 0, rects = 0; total += damage_.area(); rects += static_cast<long long>(damage_.rects().size()); if (++frames % 100 == 0) fprintf(stderr, "mean damage %lld px, %lld rects\n", total / frames, rects / frames); }
-    }
-    drawnWhole_ = !redrawsChanges;
-    if (tracked) std::swap(frames_[0], frames_[1]);
-    if (redrawsChanges) {
-      if (!cover) painter_.end(damage_.rects());
-      for (const SDL_Rect& area : damage_.rects()) recorded_.draw(renderer_, cover.value_or(0), recorded_.size(), area);
-    } else if (cover) {
-      layer_.draw(renderer_, recorded_, *cover);
-    } else {
-      painter_.end();
-      recorded_.draw(renderer_, 0, recorded_.size());
-    }
+    drawRecorded(scene, canvas, tracked, redrawsChanges);
   } else {
     kept_ = {};
     drawnWhole_ = true;
@@ -142,6 +113,37 @@ void Renderer::draw(Scene& scene) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.endFrame();
+}
+
+void Renderer::drawRecorded(Scene& scene, const SDL_Rect& canvas, SDL_Surface* tracked, bool redrawsChanges) {
+  {
+    DrawList::Recording recording(recorded_, renderer_, canvas);
+    overlay_(renderer_, viewport_, scene);
+  }
+  const std::optional<size_t> cover = recorded_.lastCover();
+  const size_t from = cover.value_or(0);
+  if (!cover) beginWorld(scene, canvas);
+  kept_ = tracked ? KeptPixels{tracked, tracked->w, tracked->h} : KeptPixels{};
+  drawnWhole_ = !redrawsChanges;
+  if (tracked) {
+    frames_[1].record(cover ? nullptr : &painter_.picture(), recorded_, from);
+    if (redrawsChanges) {
+      damage_.clear();
+      frames_[1].addChangesSince(frames_[0], damage_);
+      recorded_.keepWhole(from, recorded_.size(), damage_);
+      damage_.limitTo(canvas);
+    }
+    std::swap(frames_[0], frames_[1]);
+  }
+  if (redrawsChanges) {
+    if (!cover) painter_.end(damage_.rects());
+    for (const SDL_Rect& area : damage_.rects()) recorded_.draw(renderer_, from, recorded_.size(), area);
+  } else if (cover) {
+    layer_.draw(renderer_, recorded_, *cover);
+  } else {
+    painter_.end();
+    recorded_.draw(renderer_, 0, recorded_.size());
+  }
 }
 
 const std::vector<SDL_Rect>* Renderer::changedAreas() const { return drawnWhole_ ? nullptr : &damage_.rects(); }

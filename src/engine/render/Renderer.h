@@ -79,7 +79,8 @@ class Renderer {
     const WorldDrawable* drawable;
   };
 
-  // The window's pixels when frames draw only their changes into them; null otherwise.
+  // The window's pixels the last frame was drawn into, and their size (null when that frame
+  // was not tracked): a frame draws only its changes into the very same pixels.
   struct KeptPixels {
     SDL_Surface* pixels = nullptr;
     int width = 0, height = 0;
@@ -90,6 +91,9 @@ class Renderer {
   // Starts the world's frame and hands it every drawable; the painter's end() draws it.
   void beginWorld(Scene& scene, const SDL_Rect& canvas);
   SDL_Surface* trackedPixels() const;
+  // The frame with a recorded overlay: all of it, or (`redrawsChanges`) only what changed since
+  // the last frame drawn into `tracked`.
+  void drawRecorded(Scene& scene, const SDL_Rect& canvas, SDL_Surface* tracked, bool redrawsChanges);
 
   SDL_Renderer* renderer_;
   SpriteLibrary sprites_;

@@ -1,8 +1,8 @@
 #pragma once
 // The frame's world drawing: textured quads placed by exact affine maps into the window, in the
 // order they come. With SDL's software renderer they are drawn straight into the window's pixels
-// (see AffineBlit.h), in bands of rows on a few threads; otherwise they go to SDL_RenderGeometry
-// in batches of one texture.
+// (see AffineBlit.h), all of them or only inside the areas a frame changed, a large area in bands
+// of rows on a few threads; otherwise they go to SDL_RenderGeometry in batches of one texture.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
