@@ -14,21 +14,13 @@ namespace {
 using engine::Renderer;
 using testing_support::Picture;
 
-int differingPixels(const Picture& a, const Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return -1;
-  int differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) differing += a.at(x, y) == b.at(x, y) ? 0 : 1;
-  return differing;
-}
-
 // Draws the scene recorded (the layer kept from the frames before), then all of it directly.
 int differenceFromDirect(testing_support::OffscreenRenderer& screen, engine::Scene& scene) {
   screen.renderer().setOverlay(engine::ui::drawCanvas, Renderer::OverlayDrawing::Recorded);
   Picture layered = screen.draw(scene);
   screen.renderer().setOverlay(engine::ui::drawCanvas, Renderer::OverlayDrawing::Direct);
   Picture direct = screen.draw(scene);
-  return differingPixels(layered, direct);
+  return layered.differingPixels(direct);
 }
 
 TEST(LayeredDrawing, EveryPanelLooksAsWhenAllOfItIsDrawn) {

@@ -48,6 +48,19 @@ int Picture::count(const Pixel& colour, int tolerance) const {
   return found;
 }
 
+int Picture::differingPixels(const Picture& other) const {
+  if (width() != other.width() || height() != other.height()) return -1;
+  int differing = 0;
+  for (int y = 0; y < height(); ++y) {
+    const auto* mine = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* theirs =
+        static_cast<const std::uint8_t*>(other.surface_->pixels) + static_cast<std::ptrdiff_t>(y) * other.surface_->pitch;
+    if (std::memcmp(mine, theirs, static_cast<size_t>(width()) * 4) == 0) continue;
+    for (int x = 0; x < width(); ++x) differing += at(x, y) == other.at(x, y) ? 0 : 1;
+  }
+  return differing;
+}
+
 int Picture::distinctColours() const {
   std::set<std::uint32_t> seen;
   for (int y = 0; y < height(); ++y)

@@ -33,6 +33,8 @@ class Picture {
   Pixel atWorld(engine::Vec2 worldPoint) const;
   // How many pixels are (near) this colour.
   int count(const Pixel& colour, int tolerance = 8) const;
+  // How many pixels differ from `other`'s; -1 when the sizes differ.
+  int differingPixels(const Picture& other) const;
   int distinctColours() const;
 
  private:

@@ -211,7 +211,11 @@ void Application::frame(float seconds) {
   }
   if (window_ && drewThisFrame()) {
     renderer_->draw(*scene_);
-    window_->present();
+    if (const std::vector<SDL_Rect>* changed = renderer_->changedAreas()) {
+      window_->present(*changed);
+    } else {
+      window_->present();
+    }
   }
 }
 

@@ -171,6 +171,17 @@ void Window::toggleFullscreen() {
 
 void Window::present() {
   SDL_RenderPresent(renderer_);
+  pace();
+}
+
+void Window::present(const std::vector<SDL_Rect>& areas) {
+  // What SDL_RenderPresent does for its software renderer, for these areas alone.
+  SDL_RenderFlush(renderer_);
+  if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+  pace();
+}
+
+void Window::pace() {
   if (!paced_) return;
   // Without vsync (the software fallback) the frame loop would spin a core at hundreds of frames
   // a second; it waits out the rest of a 60 Hz frame instead.

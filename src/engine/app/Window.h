@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/DrawingPath.h"
 #include "engine/core/Math.h"
@@ -40,6 +41,9 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   void toggleFullscreen();
   void present();
+  // Presents only these areas of the window's pixels, where SDL's software renderer draws into
+  // them (see Renderer::changedAreas): none when nothing changed.
+  void present(const std::vector<SDL_Rect>& areas);
 
   WindowSize size() const;
   // A left-button or touch press of this event on the canvas (see canvasPress).
@@ -52,6 +56,8 @@ class Window {
   SDL_Renderer* renderer_;
   bool paced_;  // presents wait for the next 60 Hz frame: no vsync is known to do it
   Uint64 lastPresent_ = 0;
+
+  void pace();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/AffineBlit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,25 +27,51 @@ void narrow(double start, double step, double limit, int& first, int& last) {
   last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
 }
 
+// How a tint changes the texels it draws.
+enum class Tinting {
+  None,    // white and opaque: the texels as they are
+  Tinted,  // any other: each channel of a texel scaled by the tint's (times its alpha)
+};
+
+// Two pixels' channels, one a lane, in the order of their bytes in memory (a vector register of
+// the baseline instruction set).
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+using ChannelBytes = std::uint8_t __attribute__((vector_size(8)));
+// The lane of each pixel's alpha: ARGB words lie in memory as B, G, R, A.
+static_assert(std::endian::native == std::endian::little, "the blend reads the bytes of ARGB words as B, G, R, A");
+
+// x / 255 rounded, for x up to 255 * 255; the same in a lane of Channels as in a word.
+template <class Number>
+inline Number rounded255(Number x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
 // One texel (premultiplied) over one pixel, through the tint.
 class Blend {
  public:
   explicit Blend(SDL_Color tint)
-      : plain_(tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255),
+      : tinting_(tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 ? Tinting::None : Tinting::Tinted),
         alpha_(tint.a),
         red_(divide255(tint.r * alpha_)),
         green_(divide255(tint.g * alpha_)),
-        blue_(divide255(tint.b * alpha_)) {}
+        blue_(divide255(tint.b * alpha_)) {
+    const std::uint32_t scales = alpha_ << 24 | red_ << 16 | green_ << 8 | blue_;
+    const std::uint32_t twice[2] = {scales, scales};
+    ChannelBytes bytes;
+    std::memcpy(&bytes, twice, sizeof bytes);
+    scales_ = __builtin_convertvector(bytes, Channels);
+  }
 
-  bool plain() const { return plain_; }
+  Tinting tinting() const { return tinting_; }
 
   // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
-  // `Plain` is plain(), known where the loop is chosen, so that the loop holds one of the two blends.
-  template <bool Plain>
+  // `How` is tinting(), known where the loop is chosen, so that the loop holds one blend only.
+  template <Tinting How>
   [[gnu::always_inline]] void onto(std::uint32_t& pixel, std::uint32_t texel) const {
     const std::uint32_t alpha = texel >> 24;
     if (alpha == 0) return;
-    if constexpr (Plain) {
+    if constexpr (How == Tinting::None) {
       if (alpha == 255) {
         pixel = texel;
         return;
@@ -56,21 +83,51 @@ class Blend {
       redBlue = ((redBlue + 0x00800080u + ((redBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
       green = ((green + 0x00008000u + ((green >> 8) & 0x0000ff00u)) >> 8) & 0x0000ff00u;
       pixel = 0xff000000u | ((texel & 0x00ffffffu) + redBlue + green);
-      return;
+    } else {
+      // Channel by channel what ontoFour does in its lanes, to the same bits: which pixels of a
+      // row go four at a time depends on where the row's run starts.
+      const std::uint32_t tintedAlpha = rounded255(alpha * alpha_);
+      const std::uint32_t keep = 255 - tintedAlpha;
+      auto channel = [&](int shift, std::uint32_t scale) {
+        return (rounded255(((texel >> shift) & 0xff) * scale) + rounded255(((pixel >> shift) & 0xff) * keep)) << shift;
+      };
+      pixel = 0xff000000u | channel(16, red_) | channel(8, green_) | channel(0, blue_);
     }
-    // Both terms are products of two bytes, so one division by 255 serves the sum.
-    const std::uint32_t keep = 255 - divide255(alpha * alpha_);
-    const std::uint32_t red = divide255(((texel >> 16) & 0xff) * red_ + ((pixel >> 16) & 0xff) * keep);
-    const std::uint32_t green = divide255(((texel >> 8) & 0xff) * green_ + ((pixel >> 8) & 0xff) * keep);
-    const std::uint32_t blue = divide255((texel & 0xff) * blue_ + (pixel & 0xff) * keep);
-    pixel = 0xff000000u | std::min(255u, red) << 16 | std::min(255u, green) << 8 | std::min(255u, blue);
+  }
+
+  // Four tinted texels over four pixels in one go (see onto), two at a time.
+  [[gnu::always_inline]] void ontoFour(std::uint32_t* pixels, const std::uint32_t (&texels)[4]) const {
+    for (int pair = 0; pair < 4; pair += 2) {
+      ChannelBytes texelBytes, pixelBytes;
+      std::memcpy(&texelBytes, texels + pair, sizeof texelBytes);
+      std::memcpy(&pixelBytes, pixels + pair, sizeof pixelBytes);
+      const Channels tinted = rounded255(__builtin_convertvector(texelBytes, Channels) * scales_);
+      const Channels alphas = __builtin_shufflevector(tinted, tinted, 3, 3, 3, 3, 7, 7, 7, 7);
+      // A tinted texel stays premultiplied (no channel above its alpha): each sum stays in a byte.
+      Channels blended = tinted + rounded255(__builtin_convertvector(pixelBytes, Channels) * (255 - alphas));
+      constexpr Channels kOpaque = {0, 0, 0, 255, 0, 0, 0, 255};
+      blended |= kOpaque;
+      const ChannelBytes out = __builtin_convertvector(blended, ChannelBytes);
+      std::memcpy(pixels + pair, &out, sizeof out);
+    }
   }
 
  private:
-  bool plain_;
+  Tinting tinting_;
   std::uint32_t alpha_;
   std::uint32_t red_, green_, blue_;  // the tint's colour times its alpha
+  Channels scales_;                   // those four, for each of two pixels
 };
+
+// Runs `loop` with the blend of `blend`'s tinting fixed at compile time.
+template <class Loop>
+void withTinting(const Blend& blend, Loop loop) {
+  if (blend.tinting() == Tinting::None) {
+    loop.template operator()<Tinting::None>();
+  } else {
+    loop.template operator()<Tinting::Tinted>();
+  }
+}
 
 }  // namespace
 
@@ -96,25 +153,15 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return;
 
   // Rows and columns the quad can reach, inside the clip and the target.
-  Vec2 corners[4] = {unitToPixels.apply({-0.5f, -0.5f}), unitToPixels.apply({0.5f, -0.5f}),
-                     unitToPixels.apply({0.5f, 0.5f}), unitToPixels.apply({-0.5f, 0.5f})};
-  float top = corners[0].y, bottom = corners[0].y, left = corners[0].x, right = corners[0].x;
-  for (const Vec2& corner : corners) {
-    top = std::min(top, corner.y);
-    bottom = std::max(bottom, corner.y);
-    left = std::min(left, corner.x);
-    right = std::max(right, corner.x);
-  }
-  const int clipLeft = std::max(clip.x, 0), clipRight = std::min(clip.x + clip.w, target.w);
-  const int clipTop = std::max(clip.y, 0), clipBottom = std::min(clip.y + clip.h, target.h);
-  const int firstRow = std::max(clipTop, static_cast<int>(std::max(std::floor(top), -1e9f)));
-  const int lastRow = std::min(clipBottom, static_cast<int>(std::min(std::ceil(bottom), 1e9f)));
-  const int firstColumn = std::max(clipLeft, static_cast<int>(std::max(std::floor(left), -1e9f)));
-  const int lastColumn = std::min(clipRight, static_cast<int>(std::min(std::ceil(right), 1e9f)));
+  const SDL_Rect reach = blitReach(unitToPixels);
+  const int firstRow = std::max({clip.y, 0, reach.y});
+  const int lastRow = std::min({clip.y + clip.h, target.h, reach.y + reach.h});
+  const int firstColumn = std::max({clip.x, 0, reach.x});
+  const int lastColumn = std::min({clip.x + clip.w, target.w, reach.x + reach.w});
   if (firstRow >= lastRow || firstColumn >= lastColumn) return;
 
   const Blend blend(tint);
-  const bool copies = opaque && blend.plain();
+  const bool copies = opaque && blend.tinting() == Tinting::None;
   constexpr std::int64_t kOneTexel = 1 << 16;
   constexpr double kFixed = kOneTexel;
   const std::ptrdiff_t sourcePitch = source.pitch / 4;
@@ -136,7 +183,10 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   for (int row = firstRow; row < lastRow; ++row) {
     const double y = row + 0.5;
     const double uRow = uAt0 + uPerY * y, vRow = vAt0 + vPerY * y;
-    int first = firstColumn, last = lastColumn;
+    // The row's run on the raster within the target, found as if there were no clip and then
+    // cut to it: the texel a pixel takes does not depend on the clip, so a part of a frame drawn
+    // again under a clip of its own is the same picture as before.
+    int first = std::max(0, reach.x), last = std::min(target.w, reach.x + reach.w);
     narrow(uRow, uPerX, width, first, last);
     narrow(vRow, vPerX, height, first, last);
     if (first >= last) continue;
@@ -150,6 +200,12 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
       v += dv;
     }
     while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
+    if (first < firstColumn) {
+      u += du * (firstColumn - first);
+      v += dv * (firstColumn - first);
+      first = firstColumn;
+    }
+    last = std::min(last, lastColumn);
     if (first < last) runs.push_back({row, first, last, u, v});
   }
   auto rowOf = [&target](int row) {
@@ -168,28 +224,71 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
                     static_cast<size_t>(run.last - run.first) * sizeof(std::uint32_t));
         continue;
       }
-      auto across = [&]<bool Plain>() {
-        for (int column = run.first; column < run.last; ++column, u += du)
-          blend.onto<Plain>(out[column], texelRow[u >> 16]);
-      };
-      blend.plain() ? across.operator()<true>() : across.operator()<false>();
+      withTinting(blend, [&]<Tinting How>() {
+        int column = run.first;
+        if constexpr (How == Tinting::Tinted) {
+          for (; column + 4 <= run.last; column += 4, u += 4 * du) {
+            const std::uint32_t four[4] = {texelRow[u >> 16], texelRow[(u + du) >> 16], texelRow[(u + 2 * du) >> 16],
+                                           texelRow[(u + 3 * du) >> 16]};
+            blend.ontoFour(out + column, four);
+          }
+        }
+        for (; column < run.last; ++column, u += du) blend.onto<How>(out[column], texelRow[u >> 16]);
+      });
     }
     return;
   }
-  auto turned = [&]<bool Plain>() {
+  withTinting(blend, [&]<Tinting How>() {
     constexpr int kStripColumns = 64;
+    constexpr size_t kRowsAhead = 4;
+    constexpr int kColumnsPerLine = 8;
     for (int strip = firstColumn; strip < lastColumn; strip += kStripColumns) {
-      for (const Run& run : runs) {
+      for (size_t index = 0; index < runs.size(); ++index) {
+        const Run& run = runs[index];
         const int first = std::max(run.first, strip), last = std::min(run.last, strip + kStripColumns);
         if (first >= last) continue;
         std::uint32_t* out = rowOf(run.row);
         std::int64_t u = run.u + du * (first - run.first), v = run.v + dv * (first - run.first);
-        for (int column = first; column < last; ++column, u += du, v += dv)
-          blend.onto<Plain>(out[column], texels[(v >> 16) * sourcePitch + (u >> 16)]);
+        auto texelAt = [&](std::int64_t atU, std::int64_t atV) -> const std::uint32_t& { return texels[(atV >> 16) * sourcePitch + (atU >> 16)]; };
+        // A turned raster's texels come down its rows aslant, which the processor does not
+        // foresee: the lines a row a few rows on will read are asked for now.
+        if (index + kRowsAhead < runs.size()) {
+          const Run& ahead = runs[index + kRowsAhead];
+          const int aheadFirst = std::max(ahead.first, strip), aheadLast = std::min(ahead.last, strip + kStripColumns);
+          for (int column = aheadFirst; column < aheadLast; column += kColumnsPerLine)
+            __builtin_prefetch(&texelAt(ahead.u + du * (column - ahead.first), ahead.v + dv * (column - ahead.first)));
+        }
+        int column = first;
+        if constexpr (How == Tinting::Tinted) {
+          for (; column + 4 <= last; column += 4, u += 4 * du, v += 4 * dv) {
+            const std::uint32_t four[4] = {texelAt(u, v), texelAt(u + du, v + dv), texelAt(u + 2 * du, v + 2 * dv),
+                                           texelAt(u + 3 * du, v + 3 * dv)};
+            blend.ontoFour(out + column, four);
+          }
+        }
+        for (; column < last; ++column, u += du, v += dv) blend.onto<How>(out[column], texelAt(u, v));
       }
     }
+  });
+}
+
+SDL_Rect blitReach(const Affine2& unitToPixels) {
+  const Vec2 corners[4] = {unitToPixels.apply({-0.5f, -0.5f}), unitToPixels.apply({0.5f, -0.5f}),
+                           unitToPixels.apply({0.5f, 0.5f}), unitToPixels.apply({-0.5f, 0.5f})};
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (const Vec2& corner : corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+  }
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
+  auto whole = [](float value) {
+    constexpr float kFar = 1e8f;  // beyond any window, and still an int
+    return static_cast<int>(std::clamp(value, -kFar, kFar));
   };
-  blend.plain() ? turned.operator()<true>() : turned.operator()<false>();
+  const int x = whole(std::floor(left)), y = whole(std::floor(top));
+  return {x, y, whole(std::ceil(right)) - x, whole(std::ceil(bottom)) - y};
 }
 
 bool premultiply(SDL_Surface& surface) {

@@ -17,6 +17,9 @@ namespace engine {
 // row, as a full-screen background is.
 void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
                 SDL_Color tint, const SDL_Rect& clip);
+// The whole pixels that blitAffine may change for `unitToPixels`, before any clip: the unit
+// square's bounds, rounded outwards. Empty when a number of the map is not finite.
+SDL_Rect blitReach(const Affine2& unitToPixels);
 
 // Turns a 32-bit ARGB surface of straight alpha into premultiplied alpha, in place; true when
 // every pixel is opaque.

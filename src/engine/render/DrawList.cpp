@@ -60,11 +60,6 @@ SDL_Rect boundsOf(const SDL_Vertex* vertices, int count) {
   return boundsOf(vertices, count, [](const SDL_Vertex& vertex) { return vertex.position; });
 }
 
-SDL_Rect boundsOf(const Affine2& unitToWindow) {
-  const Vec2 corners[4] = {unitToWindow.apply({-0.5f, -0.5f}), unitToWindow.apply({0.5f, -0.5f}),
-                           unitToWindow.apply({0.5f, 0.5f}), unitToWindow.apply({-0.5f, 0.5f})};
-  return boundsOf(corners, 4, [](const Vec2& corner) { return corner; });
-}
 
 // Draws what SDL has queued, then the raster into the window's pixels within `clip`.
 void blitNow(SDL_Renderer* renderer, const SDL_Surface& pixels, bool opaque, const Affine2& unitToWindow,
@@ -102,6 +97,46 @@ bool opaqueRectOver(const SDL_Vertex* vertices, int vertexCount, int indexCount,
   return std::min(xs[0], xs[1]) <= static_cast<float>(area.x) &&
          std::max(xs[0], xs[1]) >= static_cast<float>(area.x + area.w) &&
          std::min(ys[0], ys[1]) <= static_cast<float>(area.y) && std::max(ys[0], ys[1]) >= static_cast<float>(area.y + area.h);
+}
+
+// An upright rectangle of one colour on whole pixels, untextured or showing its texture texel for
+// texel: SDL draws each of its pixels the same under any clip.
+bool texelForTexel(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, int indexCount) {
+  if (vertexCount != 4 || indexCount != 6) return false;
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  float uLeft = vertices[0].tex_coord.x, uRight = uLeft, vTop = vertices[0].tex_coord.y, vBottom = vTop;
+  for (int i = 0; i < vertexCount; ++i) {
+    const SDL_Vertex& v = vertices[i];
+    if (std::memcmp(&v.color, &vertices[0].color, sizeof v.color) != 0) return false;
+    if (v.position.x != std::floor(v.position.x) || v.position.y != std::floor(v.position.y)) return false;
+    left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+    uLeft = std::min(uLeft, v.tex_coord.x), uRight = std::max(uRight, v.tex_coord.x);
+    vTop = std::min(vTop, v.tex_coord.y), vBottom = std::max(vBottom, v.tex_coord.y);
+  }
+  for (int i = 0; i < vertexCount; ++i) {
+    const SDL_Vertex& v = vertices[i];
+    if ((v.position.x != left && v.position.x != right) || (v.position.y != top && v.position.y != bottom)) return false;
+    // The texture upright, not mirrored.
+    if (texture && (v.tex_coord.x != (v.position.x == left ? uLeft : uRight) ||
+                    v.tex_coord.y != (v.position.y == top ? vTop : vBottom)))
+      return false;
+  }
+  if (!texture) return true;
+  int width = 0, height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+  const float texelLeft = uLeft * static_cast<float>(width), texelTop = vTop * static_cast<float>(height);
+  return texelLeft == std::floor(texelLeft) && texelTop == std::floor(texelTop) &&
+         (uRight - uLeft) * static_cast<float>(width) == right - left &&
+         (vBottom - vTop) * static_cast<float>(height) == bottom - top;
+}
+
+bool allWhite(const SDL_Vertex* vertices, int vertexCount) {
+  for (int i = 0; i < vertexCount; ++i)
+    if (vertices[i].color.r != 255 || vertices[i].color.g != 255 || vertices[i].color.b != 255 ||
+        vertices[i].color.a != 255)
+      return false;
+  return true;
 }
 
 // An opaque texel of this texture lands as it is, whatever was under it.
@@ -164,6 +199,8 @@ void DrawList::geometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
   command.clipped = clip.on;
   command.clip = clip.rect;
   command.blend = blend;
+  command.sameUnderAnyClip = texelForTexel(texture, vertices, vertexCount, indexCount);
+  command.copiesTexels = texture && opaqueTexture && replacesWhatIsUnder(texture) && allWhite(vertices, vertexCount);
   bool covers = texture && opaqueTexture && replacesWhatIsUnder(texture) &&
                 opaqueRectOver(vertices, vertexCount, indexCount, list.canvas_);
   const size_t kept = list.commands_.size();
@@ -185,6 +222,7 @@ void DrawList::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
   command.kind = Kind::Copy;
   command.source = source;
   command.target = target;
+  command.sameUnderAnyClip = source.w == target.w && source.h == target.h;
   command.clipped = clip.on;
   command.clip = clip.rect;
   recordingList->add(command, target, false);
@@ -207,9 +245,10 @@ void DrawList::blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Surf
   command.opaquePixels = opaque;
   command.unitToWindow = unitToWindow;
   command.tint = tint;
+  command.sameUnderAnyClip = true;  // see blitAffine
   command.clipped = clip.on;
   command.clip = clip.rect;
-  recordingList->add(command, boundsOf(unitToWindow), false);
+  recordingList->add(command, blitReach(unitToWindow), false);
 }
 
 void DrawList::add(Command command, SDL_Rect bounds, bool coversOpaquely) {
@@ -241,12 +280,26 @@ bool DrawList::sameVertices(const Command& mine, const DrawList& other, const Co
 size_t DrawList::sameRun(size_t from, const DrawList& other, size_t otherFrom) const {
   size_t same = 0;
   while (from + same < commands_.size() && otherFrom + same < other.commands_.size()) {
-    const Command& mine = commands_[from + same];
-    const Command& theirs = other.commands_[otherFrom + same];
-    if (!mine.sameAs(theirs) || !sameVertices(mine, other, theirs)) break;
+    if (!sameCommand(from + same, other, otherFrom + same)) break;
     ++same;
   }
   return same;
+}
+
+void DrawList::keepWhole(size_t from, size_t to, DamageRegion& damage) const {
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (size_t i = from; i < std::min(to, commands_.size()) && !grown; ++i) {
+      const Command& command = commands_[i];
+      if (command.sameUnderAnyClip) continue;
+      for (const SDL_Rect& rect : damage.rects()) {
+        if (SDL_HasIntersection(&rect, &command.touched) == SDL_FALSE || contains(rect, command.touched)) continue;
+        damage.add(command.touched);
+        grown = true;
+        break;
+      }
+    }
+  }
 }
 
 SDL_Rect DrawList::reach(size_t from, size_t to, const SDL_Rect& window) const {
@@ -264,7 +317,13 @@ SDL_Rect DrawList::reach(size_t from, size_t to, const SDL_Rect& window) const {
   return reached;
 }
 
-void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to) const {
+void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to) const { draw(renderer, from, to, std::nullopt); }
+
+void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to, const SDL_Rect& within) const {
+  draw(renderer, from, to, std::optional<SDL_Rect>(within));
+}
+
+void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to, const std::optional<SDL_Rect>& within) const {
   if (from >= to) return;
   const Clip before = currentClip(renderer);
   SDL_BlendMode blendBefore = SDL_BLENDMODE_NONE;
@@ -273,13 +332,20 @@ void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to) const {
   SDL_BlendMode blend = blendBefore;
   for (size_t i = from; i < std::min(to, commands_.size()); ++i) {
     const Command& command = commands_[i];
+    Clip wanted{command.clipped, command.clip};
+    if (within) {
+      // Its own clip within the area, or nothing to draw.
+      if (SDL_HasIntersection(&command.touched, &*within) == SDL_FALSE) continue;
+      SDL_Rect limit = *within;
+      if (command.clipped && SDL_IntersectRect(&command.clip, &*within, &limit) == SDL_FALSE) continue;
+      wanted = {true, limit};
+    }
     if (command.kind == Kind::Blit) {
-      blitNow(renderer, *command.pixels, command.opaquePixels, command.unitToWindow, command.tint,
-              {command.clipped, command.clip});
+      blitNow(renderer, *command.pixels, command.opaquePixels, command.unitToWindow, command.tint, wanted);
       continue;
     }
-    if (!(Clip{command.clipped, command.clip} == clip)) {
-      clip = {command.clipped, command.clip};
+    if (!(wanted == clip)) {
+      clip = wanted;
       setClip(renderer, clip);
     }
     if (command.kind == Kind::Copy) {
@@ -290,8 +356,17 @@ void DrawList::draw(SDL_Renderer* renderer, size_t from, size_t to) const {
       blend = command.blend;
       SDL_SetRenderDrawBlendMode(renderer, blend);
     }
+    // Blending an opaque texel leaves it as it is: SDL copies such a texture far faster unblended.
+    SDL_BlendMode textureBlend = SDL_BLENDMODE_NONE;
+    const bool unblended = command.copiesTexels && SDL_GetTextureBlendMode(command.texture, &textureBlend) == 0 &&
+                           textureBlend != SDL_BLENDMODE_NONE;
+    if (unblended) SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, command.texture, &vertices_[command.firstVertex], static_cast<int>(command.vertexCount),
                        &indices_[command.firstIndex], static_cast<int>(command.indexCount));
+    if (unblended) {
+      SDL_RenderFlush(renderer);  // drawn while the texture is unblended
+      SDL_SetTextureBlendMode(command.texture, textureBlend);
+    }
   }
   if (!(clip == before)) setClip(renderer, before);
   if (blend != blendBefore) SDL_SetRenderDrawBlendMode(renderer, blendBefore);

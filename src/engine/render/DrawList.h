@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DamageRegion.h"
 
 namespace engine {
 
@@ -49,6 +50,20 @@ class DrawList {
   // Hands commands [from, to) to SDL, each under the clip and blend mode it was recorded with;
   // the renderer's clip and draw blend mode are as they were before, after.
   void draw(SDL_Renderer* renderer, size_t from, size_t to) const;
+  // The same, changing only the pixels inside `within`.
+  void draw(SDL_Renderer* renderer, size_t from, size_t to, const SDL_Rect& within) const;
+  // Whether command `mine` draws what command `theirs` of `other` does (see sameRun).
+  bool sameCommand(size_t mine, const DrawList& other, size_t theirs) const {
+    return commands_[mine].sameAs(other.commands_[theirs]) &&
+           sameVertices(commands_[mine], other, other.commands_[theirs]);
+  }
+  // The pixels command `index` may change.
+  const SDL_Rect& touched(size_t index) const { return commands_[index].touched; }
+  // Grows `damage` until none of its rectangles cuts through what a command of [from, to) may
+  // change, unless that command draws each pixel the same under any clip (blits, and copies and
+  // upright rectangles texel for texel): SDL's software renderer places the pixels of a clipped
+  // triangle or scaled copy by where the clip begins, so such a command is drawn whole or not at all.
+  void keepWhole(size_t from, size_t to, DamageRegion& damage) const;
   // The pixels of `window` that commands [from, to) may change (all they touch, within their clips).
   SDL_Rect reach(size_t from, size_t to, const SDL_Rect& window) const;
 
@@ -68,10 +83,13 @@ class DrawList {
     SDL_Rect clip{};
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Rect touched{};  // the pixels it may change: its bounds within its clip
+    bool sameUnderAnyClip = false;  // each pixel it draws is the same whatever the clip
+    bool copiesTexels = false;      // geometry: every texel lands as it is (opaque, untinted)
 
     bool sameAs(const Command& other) const;
   };
 
+  void draw(SDL_Renderer* renderer, size_t from, size_t to, const std::optional<SDL_Rect>& within) const;
   void clear(const SDL_Rect& canvas);
   void add(Command command, SDL_Rect bounds, bool coversOpaquely);
   bool sameVertices(const Command& mine, const DrawList& other, const Command& theirs) const;

@@ -22,6 +22,8 @@ constexpr int kMaxLongSide = 4096;
 // A sprite drawn at a few sizes at once (a knife in flight and stuck ones) keeps all of them.
 constexpr size_t kSizesKeptPerSprite = 3;
 
+std::uint64_t lastPixelsStamp = 0;
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder)
@@ -183,6 +185,7 @@ bool SpriteLibrary::fill(SizedRaster& sized, RasterForm form, SurfacePtr straigh
   if (form == RasterForm::Pixels) {
     sized.opaque = premultiply(*straight);
     sized.pixels = straight.release();
+    sized.stamp = ++lastPixelsStamp;
     return true;
   }
   sized.texture = SDL_CreateTextureFromSurface(renderer_, straight.get());

@@ -26,6 +26,9 @@ struct SpriteRaster {
   SDL_Texture* texture = nullptr;
   const SDL_Surface* pixels = nullptr;
   bool opaque = false;  // no texel lets anything through
+  // Which pixels these are: every raster's pixels get a stamp of their own, so that pixels made
+  // where freed ones were are not taken for them.
+  std::uint64_t stamp = 0;
 };
 
 class SpriteLibrary {
@@ -75,6 +78,7 @@ class SpriteLibrary {
     SDL_Surface* pixels = nullptr;
     bool opaque = false;
     std::uint64_t lastFrame = 0;
+    std::uint64_t stamp = 0;
   };
   struct Sprite {
     bool readable = false;
@@ -99,7 +103,7 @@ class SpriteLibrary {
     return form == RasterForm::Texture ? sized.texture != nullptr : sized.pixels != nullptr;
   }
   static void release(SizedRaster& sized);
-  static SpriteRaster view(const SizedRaster& sized) { return {sized.texture, sized.pixels, sized.opaque}; }
+  static SpriteRaster view(const SizedRaster& sized) { return {sized.texture, sized.pixels, sized.opaque, sized.stamp}; }
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;

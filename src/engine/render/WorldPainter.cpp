@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "engine/render/AffineBlit.h"
@@ -20,7 +21,27 @@ int bandCount() { return static_cast<int>(std::clamp(std::thread::hardware_concu
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
+bool sameBytes(const Affine2& a, const Affine2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Below this many pixels (about half a 1080 x 1920 canvas) an area is drawn on the calling
+// thread alone. Threads drawing at once wait on memory for each other: the bands cost more CPU
+// than one thread does (a play frame's changes about a quarter more), and are worth it only
+// where they keep a large frame's time short.
+constexpr std::int64_t kPixelsWorthBands = 1 << 20;
+
 }  // namespace
+
+bool WorldPicture::Quad::sameAs(const Quad& other) const {
+  return pixels == other.pixels && stamp == other.stamp && opaque == other.opaque &&
+         sameBytes(unitToWindow, other.unitToWindow) && sameColour(tint, other.tint) && sameRect(reach, other.reach);
+}
+
+bool WorldPicture::sameBackground(const WorldPicture& other) const {
+  return sameRect(clip, other.clip) && paintsBackground == other.paintsBackground &&
+         (!paintsBackground || sameColour(background, other.background));
+}
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, WorldDrawing drawing)
     : renderer_(renderer),
@@ -29,7 +50,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteLibrary& sprites, World
       bands_(drawing == WorldDrawing::Fastest && sprites.keepsPixels() ? bandCount() : 1) {
   vertices_.reserve(kReservedQuads * 4);
   indices_.reserve(kReservedQuads * 6);
-  if (sprites.keepsPixels()) directQuads_.reserve(kReservedQuads);
+  if (sprites.keepsPixels()) picture_.quads.reserve(kReservedQuads);
 }
 
 SDL_Surface* WorldPainter::directTarget() const {
@@ -46,17 +67,18 @@ void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip, C
   clip_ = clip;
   vertices_.clear();
   batchTexture_ = nullptr;
-  background_ = {channel(background.r), channel(background.g), channel(background.b), 255};
+  picture_.clip = clip;
+  picture_.background = {channel(background.r), channel(background.g), channel(background.b), 255};
+  picture_.quads.clear();
   direct_ = directTarget();
   if (direct_) {
-    directQuads_.clear();
-    paintBackground_ = true;  // unless the first quad hides it
+    picture_.paintsBackground = true;  // unless the first quad hides it
     locked_ = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
     if (SDL_MUSTLOCK(direct_) && !locked_) direct_ = nullptr;
   }
   if (direct_) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+  SDL_SetRenderDrawColor(renderer_, picture_.background.r, picture_.background.g, picture_.background.b, 255);
   SDL_RenderFillRect(renderer_, &clip_);
 }
 
@@ -70,26 +92,41 @@ bool WorldPainter::hidesCanvas(const SpriteRaster& raster, const Affine2& unitTo
          std::max(from.y, to.y) >= static_cast<float>(clip_.y + clip_.h);
 }
 
-void WorldPainter::drawDirect(int firstRow, int lastRow) const {
-  const SDL_Rect band{clip_.x, firstRow, clip_.w, lastRow - firstRow};
-  if (paintBackground_) {
-    const Uint32 fill = SDL_MapRGB(direct_->format, background_.r, background_.g, background_.b);
-    for (int row = firstRow; row < lastRow; ++row) {
+void WorldPainter::drawDirect(const SDL_Rect& area) const {
+  if (picture_.paintsBackground) {
+    const SDL_Color& background = picture_.background;
+    const Uint32 fill = SDL_MapRGB(direct_->format, background.r, background.g, background.b);
+    for (int row = area.y; row < area.y + area.h; ++row) {
       auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) +
                                                static_cast<std::ptrdiff_t>(row) * direct_->pitch);
-      std::fill(pixels + band.x, pixels + band.x + band.w, fill);
+      std::fill(pixels + area.x, pixels + area.x + area.w, fill);
     }
   }
-  for (const DirectQuad& quad : directQuads_)
-    blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, band);
+  for (const WorldPicture::Quad& quad : picture_.quads) {
+    if (!SDL_HasIntersection(&quad.reach, &area)) continue;
+    blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, area);
+  }
 }
 
-void WorldPainter::end() {
+void WorldPainter::end() { end({clip_}); }
+
+void WorldPainter::end(const std::vector<SDL_Rect>& areas) {
   flushGeometry();
   if (direct_) {
     // What SDL has queued (the letterbox bars) lands first.
     SDL_RenderFlush(renderer_);
-    bands_.run(clip_.y, clip_.y + clip_.h, [this](int firstRow, int lastRow) { drawDirect(firstRow, lastRow); });
+    for (const SDL_Rect& wanted : areas) {
+      SDL_Rect area{};
+      if (SDL_IntersectRect(&wanted, &clip_, &area) == SDL_FALSE) continue;
+      auto rows = [this, &area](int firstRow, int lastRow) {
+        drawDirect({area.x, firstRow, area.w, lastRow - firstRow});
+      };
+      if (static_cast<std::int64_t>(area.w) * area.h < kPixelsWorthBands) {
+        rows(area.y, area.y + area.h);
+      } else {
+        bands_.run(area.y, area.y + area.h, rows);
+      }
+    }
   }
   if (locked_) SDL_UnlockSurface(direct_);
   locked_ = false;
@@ -114,8 +151,10 @@ void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow,
   const SDL_Color tint{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
   if (direct_) {
     if (!raster.pixels) return;  // asked for in another form (see raster)
-    if (directQuads_.empty()) paintBackground_ = !hidesCanvas(raster, unitToWindow, tint);
-    directQuads_.push_back({raster.pixels, raster.opaque, unitToWindow, tint});
+    SDL_Rect reach = blitReach(unitToWindow), within{};
+    if (SDL_IntersectRect(&reach, &clip_, &within) == SDL_FALSE) return;  // it would change no pixel
+    if (picture_.quads.empty()) picture_.paintsBackground = !hidesCanvas(raster, unitToWindow, tint);
+    picture_.quads.push_back({raster.pixels, raster.stamp, raster.opaque, unitToWindow, tint, within});
     return;
   }
   if (!raster.texture) return;

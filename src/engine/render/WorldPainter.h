@@ -1,10 +1,11 @@
 #pragma once
 // The frame's world drawing: textured quads placed by exact affine maps into the window, in the
 // order they come. With SDL's software renderer they are drawn straight into the window's pixels
-// (see AffineBlit.h), in bands of rows on a few threads; otherwise they go to SDL_RenderGeometry
-// in batches of one texture.
+// (see AffineBlit.h), all of them or only inside the areas a frame changed, a large area in bands
+// of rows on a few threads; otherwise they go to SDL_RenderGeometry in batches of one texture.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,31 @@
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
+
+// What a frame's world draws straight into the window's pixels, in order: the canvas's
+// background (unless the first quad hides it), then each quad. Kept from one frame to the next,
+// it tells which of them changed.
+struct WorldPicture {
+  struct Quad {
+    const SDL_Surface* pixels;
+    std::uint64_t stamp;  // of the raster (SpriteRaster::stamp)
+    bool opaque;
+    Affine2 unitToWindow;
+    SDL_Color tint;
+    SDL_Rect reach;  // the pixels it may change, within the clip
+
+    // Draws the same pixels over the same pixels.
+    bool sameAs(const Quad& other) const;
+  };
+
+  SDL_Rect clip{};
+  bool paintsBackground = false;
+  SDL_Color background{};
+  std::vector<Quad> quads;
+
+  // Whether the background of both draws the same pixels.
+  bool sameBackground(const WorldPicture& other) const;
+};
 
 enum class WorldDrawing {
   Fastest,       // straight into the pixels where the renderer draws in software
@@ -31,6 +57,12 @@ class WorldPainter {
   void begin(const CanvasViewport& viewport, const SDL_Rect& clip, Colour background, Vec2 viewCentre = {});
   // Ends it: everything queued is drawn before SDL draws anything else.
   void end();
+  // Ends it drawing only the pixels inside `areas` (which do not overlap); the rest of the
+  // window is left as it is. Only for a frame drawn straight into the window's pixels.
+  void end(const std::vector<SDL_Rect>& areas);
+  // Whether frames are drawn straight into the window's pixels, as `picture` then tells.
+  bool drawsIntoWindowPixels() const { return directTarget() != nullptr; }
+  const WorldPicture& picture() const { return picture_; }
 
   // World units to window pixels for this frame.
   const Affine2& worldToWindow() const { return worldToWindow_; }
@@ -52,19 +84,13 @@ class WorldPainter {
   static Vec2 pixelSize(const Affine2& unitToWindow);
 
  private:
-  struct DirectQuad {
-    const SDL_Surface* pixels;
-    bool opaque;
-    Affine2 unitToWindow;
-    SDL_Color tint;
-  };
-
   void flushGeometry();
   SDL_Surface* directTarget() const;
   // Whether this first quad hides the whole canvas (the play field's backdrop does), so that its
   // background need not be painted: one pass over a full screen of pixels less.
   bool hidesCanvas(const SpriteRaster& raster, const Affine2& unitToWindow, SDL_Color tint) const;
-  void drawDirect(int firstRow, int lastRow) const;
+  // Draws the picture's pixels inside `area` (within the clip).
+  void drawDirect(const SDL_Rect& area) const;
 
   SDL_Renderer* renderer_;
   SpriteLibrary* sprites_;
@@ -74,9 +100,7 @@ class WorldPainter {
   SDL_Rect clip_{};
   SDL_Surface* direct_ = nullptr;  // the window's pixels while this frame draws into them
   bool locked_ = false;
-  SDL_Color background_{};
-  bool paintBackground_ = false;  // direct drawing: the bands paint the canvas's background first
-  std::vector<DirectQuad> directQuads_;
+  WorldPicture picture_;  // direct drawing: what the bands draw
   RowBands bands_;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
