@@ -1,8 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "engine/core/Scene.h"
 #include "engine/core/ScratchList.h"
@@ -97,7 +96,7 @@ bool GameObject::isChildOf(const GameObject& ancestor) const {
 Affine2 GameObject::localMatrix() const {
   // Compared bit for bit: -0 and +0 turn alike but their sines differ in sign.
   const float degrees = transform.localEulerAngles.z;
-  if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(turnDegrees_)) {
+  if (std::memcmp(&degrees, &turnDegrees_, sizeof degrees) != 0) {
     turn_ = Turn::ofDegrees(degrees);
     turnDegrees_ = degrees;
   }
