@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <latch>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,7 @@ constexpr int kBandsPerThread = 2;
 constexpr int kMinBandRows = 32;
 
 struct Band {
+  int firstRow = 0, rows = 0;
   bool last = false;
   unsigned char* raw = nullptr;  // the band's PNG rows
   uLong rawBytes = 0;
@@ -55,9 +58,10 @@ class RowMemory {
   void* data_;
 };
 
-// PNG rows: a filter byte (none) and red, green, blue for each pixel.
-void readRows(const SDL_Surface& pixels, unsigned char* out) {
-  for (int row = 0; row < pixels.h; ++row) {
+// The band's PNG rows: a filter byte (none) and red, green, blue for each pixel.
+void readRows(const SDL_Surface& pixels, const Band& band) {
+  unsigned char* out = band.raw;
+  for (int row = band.firstRow; row < band.firstRow + band.rows; ++row) {
     const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
                                                      static_cast<std::ptrdiff_t>(row) * pixels.pitch);
     *out++ = 0;
@@ -159,10 +163,18 @@ struct PngWriting::Work {
   int width = 0, height = 0;
   std::unique_ptr<RowMemory> rows;
   std::vector<Band> bands;
-  std::atomic<int> nextToDeflate{0}, deflatedCount{0};
+  std::atomic<int> nextToRead{0}, nextToDeflate{0}, deflatedCount{0};
+  std::optional<std::latch> read;  // counts the bands whose rows are still to be read
   bool written = false;
   std::string error;
 
+  void readLeft(const SDL_Surface& pixels) {
+    const int count = static_cast<int>(bands.size());
+    for (int band = nextToRead++; band < count; band = nextToRead++) {
+      readRows(pixels, bands[static_cast<std::size_t>(band)]);
+      read->count_down();
+    }
+  }
   // Whichever thread deflates the last band writes the file.
   void deflateLeft() {
     const int count = static_cast<int>(bands.size());
@@ -180,23 +192,33 @@ PngWriting::PngWriting(const SDL_Surface& pixels, std::string file) : work_(std:
   work.file = std::move(file);
   work.width = pixels.w;
   work.height = pixels.h;
-  // Read on this thread alone: threads of their own would first fault in stacks and heaps.
   const std::size_t rowBytes = 1 + static_cast<std::size_t>(pixels.w) * 3;
   work.rows = std::make_unique<RowMemory>(rowBytes * static_cast<std::size_t>(pixels.h));
   if (!work.rows->data()) {
     work.error = "cannot write the screenshot \"" + work.file + "\" (no memory for its rows)";
     return;
   }
-  readRows(pixels, work.rows->data());
   work.bands.resize(static_cast<std::size_t>(bandCount));
   for (int i = 0; i < bandCount; ++i) {
     Band& band = work.bands[static_cast<std::size_t>(i)];
     const int firstRow = pixels.h * i / bandCount, endRow = pixels.h * (i + 1) / bandCount;
+    band.firstRow = firstRow;
+    band.rows = endRow - firstRow;
     band.last = i == bandCount - 1;
     band.raw = work.rows->data() + rowBytes * static_cast<std::size_t>(firstRow);
     band.rawBytes = static_cast<uLong>(rowBytes * static_cast<std::size_t>(endRow - firstRow));
   }
-  for (int i = 0; i < std::min(threads, bandCount); ++i) helpers_.emplace_back([&work] { work.deflateLeft(); });
+  // The helpers read rows beside this thread, which returns once all are read: then the
+  // picture may go.
+  work.read.emplace(bandCount);
+  for (int i = 0; i < std::min(threads, bandCount); ++i)
+    helpers_.emplace_back([&work, &pixels] {
+      work.readLeft(pixels);
+      work.read->wait();
+      work.deflateLeft();
+    });
+  work.readLeft(pixels);
+  work.read->wait();
 }
 
 PngWriting::~PngWriting() = default;
