@@ -56,3 +56,14 @@ TEST(CommandLine, WithoutADisplayItSaysSoAndSuggestsHeadless) {
   // Display libraries may add their own complaints; the program says its piece in one line.
   EXPECT_EQ(countLinesStartingWith(result.err, "tarvelo: "), 1) << result.err;
 }
+
+// The file is written while the program closes: a screenshot that cannot be written is still
+// told in one line, and the program exits one.
+TEST(CommandLine, AScreenshotThatCannotBeWrittenIsToldAndExitsOne) {
+  testing_support::TempFolder data;
+  const std::string file = data.file("missing/shot.png");
+  auto result = runProgram({"--headless", "--frames", "1", "--seed", "4", "--data-dir", data.path(), "--screenshot", file});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.err.find("cannot write the screenshot \"" + file + "\""), std::string::npos) << result.err;
+  EXPECT_EQ(countLinesStartingWith(result.err, "Error: "), 1) << result.err;
+}

@@ -46,6 +46,12 @@ Application::Application(Options options, Game game)
 }
 
 Application::~Application() {
+  close();
+  Platform::setHost(previousHost_);
+  currentApplication = previous_;
+}
+
+void Application::close() {
   scene_.reset();
   http_.reset();
   Prefs::uninstall();
@@ -53,8 +59,6 @@ Application::~Application() {
   renderer_.reset();
   captions_.reset();
   window_.reset();
-  Platform::setHost(previousHost_);
-  currentApplication = previous_;
 }
 
 Application* Application::current() { return currentApplication; }

@@ -108,6 +108,9 @@ class Application {
   // The window and what draws into it, when the run draws (a headless one only for a screenshot).
   bool openWindow(StartFailure& failure);
   void pollWindowEvents();
+  // Ends the scene and closes what the run opened but the store, in the order they depend on
+  // each other.
+  void close();
 
   Options options_;
   Game game_;

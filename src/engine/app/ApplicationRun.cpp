@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 
 namespace engine {
 namespace {
@@ -40,8 +42,16 @@ int Application::run() {
   }
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
-  if (options_.screenshot && !renderer_->saveScreenshot(*scene_, *options_.screenshot)) return 1;
-  return game_.exitStatus ? game_.exitStatus() : 0;
+  const int status = game_.exitStatus ? game_.exitStatus() : 0;
+  if (!options_.screenshot) return status;
+  // The scene, the renderer and the window close while the file is written.
+  renderer_->draw(*scene_);
+  ScreenshotWriting screenshot(renderer_->sdlRenderer(), *options_.screenshot);
+  close();
+  std::string error;
+  if (screenshot.finish(error)) return status;
+  Log::error(error);
+  return 1;
 }
 
 }  // namespace engine

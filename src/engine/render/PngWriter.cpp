@@ -1,5 +1,6 @@
 #include "engine/render/PngWriter.h"
 
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <latch>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,21 +29,39 @@ constexpr int kBandsPerThread = 2;
 constexpr int kMinBandRows = 32;
 
 struct Band {
-  int firstRow = 0;
-  int rows = 0;
+  int firstRow = 0, rows = 0;
   bool last = false;
-  std::vector<unsigned char> deflated;
-  uLong adler = 1;
+  unsigned char* raw = nullptr;  // the band's PNG rows
   uLong rawBytes = 0;
+  std::unique_ptr<unsigned char[]> deflated;
+  std::size_t deflatedBytes = 0;
+  uLong adler = 1;
   bool ok = false;
 };
 
-// PNG rows: a filter byte (none) and red, green, blue for each pixel.
-std::vector<unsigned char> rgbRows(const SDL_Surface& pixels, int firstRow, int rows) {
-  const std::size_t rowBytes = 1 + static_cast<std::size_t>(pixels.w) * 3;
-  std::vector<unsigned char> raw(rowBytes * static_cast<std::size_t>(rows));
-  unsigned char* out = raw.data();
-  for (int row = firstRow; row < firstRow + rows; ++row) {
+// Memory for a picture's PNG rows, faulted in by one call rather than a page at a time.
+class RowMemory {
+ public:
+  explicit RowMemory(std::size_t bytes)
+      : bytes_(bytes),
+        data_(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0)) {}
+  ~RowMemory() {
+    if (data_ != MAP_FAILED) munmap(data_, bytes_);
+  }
+  RowMemory(const RowMemory&) = delete;
+  RowMemory& operator=(const RowMemory&) = delete;
+
+  unsigned char* data() const { return data_ == MAP_FAILED ? nullptr : static_cast<unsigned char*>(data_); }
+
+ private:
+  std::size_t bytes_;
+  void* data_;
+};
+
+// The band's PNG rows: a filter byte (none) and red, green, blue for each pixel.
+void readRows(const SDL_Surface& pixels, const Band& band) {
+  unsigned char* out = band.raw;
+  for (int row = band.firstRow; row < band.firstRow + band.rows; ++row) {
     const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
                                                      static_cast<std::ptrdiff_t>(row) * pixels.pitch);
     *out++ = 0;
@@ -50,25 +72,23 @@ std::vector<unsigned char> rgbRows(const SDL_Surface& pixels, int firstRow, int 
       *out++ = static_cast<unsigned char>(pixel);
     }
   }
-  return raw;
 }
 
 // A raw deflate stream of the band's rows at zlib's quickest level. Every band but the last ends
 // on a byte boundary without closing the stream, so that the bands joined make one stream.
-void deflateBand(const SDL_Surface& pixels, Band& band) {
-  std::vector<unsigned char> raw = rgbRows(pixels, band.firstRow, band.rows);
-  band.rawBytes = static_cast<uLong>(raw.size());
-  band.adler = adler32(1, raw.data(), static_cast<uInt>(raw.size()));
+void deflateBand(Band& band) {
+  band.adler = adler32(1, band.raw, static_cast<uInt>(band.rawBytes));
   z_stream stream{};
   if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-  band.deflated.resize(deflateBound(&stream, static_cast<uLong>(raw.size())) + 16);
-  stream.next_in = raw.data();
-  stream.avail_in = static_cast<uInt>(raw.size());
-  stream.next_out = band.deflated.data();
-  stream.avail_out = static_cast<uInt>(band.deflated.size());
+  const std::size_t room = deflateBound(&stream, band.rawBytes) + 16;
+  band.deflated = std::make_unique_for_overwrite<unsigned char[]>(room);
+  stream.next_in = band.raw;
+  stream.avail_in = static_cast<uInt>(band.rawBytes);
+  stream.next_out = band.deflated.get();
+  stream.avail_out = static_cast<uInt>(room);
   const int result = deflate(&stream, band.last ? Z_FINISH : Z_SYNC_FLUSH);
   band.ok = (band.last ? result == Z_STREAM_END : result == Z_OK) && stream.avail_in == 0;
-  band.deflated.resize(band.deflated.size() - stream.avail_out);
+  band.deflatedBytes = room - stream.avail_out;
   deflateEnd(&stream);
 }
 
@@ -94,26 +114,8 @@ bool writeChunk(std::FILE* out, const char* type, const std::vector<std::pair<co
   return written && std::fwrite(tail.data(), 1, tail.size(), out) == tail.size();
 }
 
-}  // namespace
-
-bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& error) {
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
-  const int bandCount = std::clamp(pixels.h / kMinBandRows, 1, threads * kBandsPerThread);
-  std::vector<Band> bands(static_cast<std::size_t>(bandCount));
-  for (int i = 0; i < bandCount; ++i) {
-    bands[i].firstRow = pixels.h * i / bandCount;
-    bands[i].rows = pixels.h * (i + 1) / bandCount - bands[i].firstRow;
-    bands[i].last = i == bandCount - 1;
-  }
-  {
-    std::atomic<int> next{0};
-    auto deflateLeft = [&] {
-      for (int band = next++; band < bandCount; band = next++) deflateBand(pixels, bands[static_cast<std::size_t>(band)]);
-    };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < std::min(threads, bandCount); ++i) helpers.emplace_back(deflateLeft);
-    deflateLeft();
-  }
+// The file of deflated bands: signature, header, the bands joined as one zlib stream, end.
+bool writeFile(const std::string& file, int width, int height, const std::vector<Band>& bands, std::string& error) {
   uLong adler = 1;
   for (const Band& band : bands) {
     if (!band.ok) {
@@ -131,8 +133,8 @@ bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& e
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   // Width, height, 8 bits a channel, RGB, deflate, adaptive filters, not interlaced.
   std::array<unsigned char, 13> header{};
-  putBigEndian(header.data(), static_cast<uLong>(pixels.w));
-  putBigEndian(header.data() + 4, static_cast<uLong>(pixels.h));
+  putBigEndian(header.data(), static_cast<uLong>(width));
+  putBigEndian(header.data() + 4, static_cast<uLong>(height));
   header[8] = 8;
   header[9] = 2;
   // The zlib stream's head (32 KiB window, quickest level) and, after the bands, its check.
@@ -140,7 +142,7 @@ bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& e
   std::array<unsigned char, 4> zlibCheck{};
   putBigEndian(zlibCheck.data(), adler);
   std::vector<std::pair<const unsigned char*, std::size_t>> image{{kZlibHead, sizeof kZlibHead}};
-  for (const Band& band : bands) image.emplace_back(band.deflated.data(), band.deflated.size());
+  for (const Band& band : bands) image.emplace_back(band.deflated.get(), band.deflatedBytes);
   image.emplace_back(zlibCheck.data(), zlibCheck.size());
 
   bool written = std::fwrite(kSignature, 1, sizeof kSignature, out) == sizeof kSignature &&
@@ -152,6 +154,84 @@ bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& e
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
   return false;
+}
+
+}  // namespace
+
+struct PngWriting::Work {
+  std::string file;
+  int width = 0, height = 0;
+  std::unique_ptr<RowMemory> rows;
+  std::vector<Band> bands;
+  std::atomic<int> nextToRead{0}, nextToDeflate{0}, deflatedCount{0};
+  std::optional<std::latch> read;  // counts the bands whose rows are still to be read
+  bool written = false;
+  std::string error;
+
+  void readLeft(const SDL_Surface& pixels) {
+    const int count = static_cast<int>(bands.size());
+    for (int band = nextToRead++; band < count; band = nextToRead++) {
+      readRows(pixels, bands[static_cast<std::size_t>(band)]);
+      read->count_down();
+    }
+  }
+  // Whichever thread deflates the last band writes the file.
+  void deflateLeft() {
+    const int count = static_cast<int>(bands.size());
+    for (int band = nextToDeflate++; band < count; band = nextToDeflate++) {
+      deflateBand(bands[static_cast<std::size_t>(band)]);
+      if (++deflatedCount == count) written = writeFile(file, width, height, bands, error);
+    }
+  }
+};
+
+PngWriting::PngWriting(const SDL_Surface& pixels, std::string file) : work_(std::make_unique<Work>()) {
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+  const int bandCount = std::clamp(pixels.h / kMinBandRows, 1, threads * kBandsPerThread);
+  Work& work = *work_;
+  work.file = std::move(file);
+  work.width = pixels.w;
+  work.height = pixels.h;
+  const std::size_t rowBytes = 1 + static_cast<std::size_t>(pixels.w) * 3;
+  work.rows = std::make_unique<RowMemory>(rowBytes * static_cast<std::size_t>(pixels.h));
+  if (!work.rows->data()) {
+    work.error = "cannot write the screenshot \"" + work.file + "\" (no memory for its rows)";
+    return;
+  }
+  work.bands.resize(static_cast<std::size_t>(bandCount));
+  for (int i = 0; i < bandCount; ++i) {
+    Band& band = work.bands[static_cast<std::size_t>(i)];
+    const int firstRow = pixels.h * i / bandCount, endRow = pixels.h * (i + 1) / bandCount;
+    band.firstRow = firstRow;
+    band.rows = endRow - firstRow;
+    band.last = i == bandCount - 1;
+    band.raw = work.rows->data() + rowBytes * static_cast<std::size_t>(firstRow);
+    band.rawBytes = static_cast<uLong>(rowBytes * static_cast<std::size_t>(endRow - firstRow));
+  }
+  // The helpers read rows beside this thread, which returns once all are read: then the
+  // picture may go.
+  work.read.emplace(bandCount);
+  for (int i = 0; i < std::min(threads, bandCount); ++i)
+    helpers_.emplace_back([&work, &pixels] {
+      work.readLeft(pixels);
+      work.read->wait();
+      work.deflateLeft();
+    });
+  work.readLeft(pixels);
+  work.read->wait();
+}
+
+PngWriting::~PngWriting() = default;
+
+bool PngWriting::finish(std::string& error) {
+  helpers_.clear();
+  if (work_->written) return true;
+  error = work_->error;
+  return false;
+}
+
+bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& error) {
+  return PngWriting(pixels, file).finish(error);
 }
 
 }  // namespace engine

@@ -3,12 +3,34 @@
 // a screenshot run spends less time waiting for its file.
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
-// `pixels` holds 32-bit ARGB (or XRGB) pixels, whose fourth byte is left out. False with
-// `error` set, and no file left behind, when the file cannot be written.
+// A PNG file being written. `pixels` holds 32-bit ARGB (or XRGB) pixels, whose fourth byte is
+// left out; they are read before the constructor returns, so the picture may go while its
+// rows are deflated and the file is written on threads of the writing's own.
+class PngWriting {
+ public:
+  PngWriting(const SDL_Surface& pixels, std::string file);
+  ~PngWriting();  // waits for the file
+  PngWriting(const PngWriting&) = delete;
+  PngWriting& operator=(const PngWriting&) = delete;
+
+  // Waits for the file; false with `error` set, and no file left behind, when it could not be
+  // written.
+  bool finish(std::string& error);
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+  std::vector<std::jthread> helpers_;  // joined before the work they share goes
+};
+
+// Writes `pixels` to `file` and waits for it.
 bool writePng(const SDL_Surface& pixels, const std::string& file, std::string& error);
 
 }  // namespace engine

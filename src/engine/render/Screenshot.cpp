@@ -24,4 +24,8 @@ SurfacePtr capture(SDL_Renderer* renderer, std::string& error) {
   return readBack(renderer, SDL_PIXELFORMAT_ARGB8888, error);
 }
 
+bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error) {
+  return ScreenshotWriting(renderer, file).finish(error);
+}
+
 }  // namespace engine

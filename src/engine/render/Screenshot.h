@@ -16,6 +16,23 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 SurfacePtr readBack(SDL_Renderer* renderer, Uint32 format, std::string& error);
 // The renderer's whole output as 32-bit ARGB pixels; null (with `error` set) when it cannot be read.
 SurfacePtr capture(SDL_Renderer* renderer, std::string& error);
+// The renderer's output being written to a PNG file. Its pixels are taken before the
+// constructor returns, so the renderer and its window may close while the file is written.
+class ScreenshotWriting {
+ public:
+  ScreenshotWriting(SDL_Renderer* renderer, const std::string& file);
+  ~ScreenshotWriting();  // waits for the file
+  ScreenshotWriting(const ScreenshotWriting&) = delete;
+  ScreenshotWriting& operator=(const ScreenshotWriting&) = delete;
+
+  // Waits for the file; false with `error` set when it could not be written.
+  bool finish(std::string& error);
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
+
 // Writes the renderer's output to `file` as a PNG; false with `error` set when it cannot.
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error);
 

@@ -1,21 +1,35 @@
+#include <optional>
+
 #include "engine/render/PngWriter.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowPixels.h"
 
 namespace engine {
 
-bool saveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error) {
+struct ScreenshotWriting::Work {
+  std::optional<PngWriting> png;
+  std::string error;  // why the pixels could not be read
+};
+
+ScreenshotWriting::ScreenshotWriting(SDL_Renderer* renderer, const std::string& file) : work_(std::make_unique<Work>()) {
   // The software renderer's own window pixels are written as they are; other renderers' are
   // read back first.
-  SurfacePtr copy;
   SDL_RenderFlush(renderer);
-  const SDL_Surface* surface = argbWindowPixels(renderer);
-  if (!surface) {
-    copy = capture(renderer, error);
-    if (!copy) return false;
-    surface = copy.get();
+  if (const SDL_Surface* surface = argbWindowPixels(renderer)) {
+    work_->png.emplace(*surface, file);
+  } else if (SurfacePtr copy = capture(renderer, work_->error)) {
+    work_->png.emplace(*copy, file);
   }
-  return writePng(*surface, file, error);
+}
+
+ScreenshotWriting::~ScreenshotWriting() = default;
+
+bool ScreenshotWriting::finish(std::string& error) {
+  if (!work_->png) {
+    error = work_->error;
+    return false;
+  }
+  return work_->png->finish(error);
 }
 
 }  // namespace engine

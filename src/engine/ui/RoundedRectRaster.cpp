@@ -17,12 +17,27 @@ SliceAxis sliceAxis(int length, float radius) {
   return {extent, first, end - first};
 }
 
+// The length of (x, y), both at least 0. Beside the corners one of them is 0, and the length is
+// the other, as std::hypot would give it, without its cost.
+float length(float x, float y) {
+  if (x == 0.0f) return y;
+  if (y == 0.0f) return x;
+  return std::hypot(x, y);
+}
+
 // How much of the pixel centred at (x, y) (window pixels from the shape's centre) the shape
 // covers: the signed distance to the outline, ramped over the pixel that straddles it.
 float coverage(float x, float y, float halfWidth, float halfHeight, float radius) {
   float qx = std::abs(x) - (halfWidth - radius), qy = std::abs(y) - (halfHeight - radius);
-  float distance = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+  float distance = length(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
   return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+// The alpha of a pixel `covered` by the shape; a whole or no pixel needs no rounding.
+std::uint32_t coveredAlpha(float covered, std::uint32_t alpha) {
+  if (covered >= 1.0f) return alpha;
+  if (covered <= 0.0f) return 0;
+  return static_cast<std::uint32_t>(std::lround(covered * static_cast<float>(alpha)));
 }
 
 }  // namespace
@@ -44,7 +59,7 @@ SurfacePtr rasteriseRoundedRect(const RoundedRectLook& look, const RoundedRectSl
     for (int column = 0; column < width; ++column, ++pixel) {
       const float x = static_cast<float>(slices.x.shapePixel(column)) - halfWidth;
       const float covered = coverage(x, y, halfWidth, halfHeight, look.radius);
-      *pixel = static_cast<std::uint32_t>(std::lround(covered * static_cast<float>(alpha))) << 24 | colour;
+      *pixel = coveredAlpha(covered, alpha) << 24 | colour;
     }
   }
   return surface;

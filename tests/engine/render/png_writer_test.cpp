@@ -55,6 +55,21 @@ TEST(PngWriter, WritesEveryPixelBackInPlaceWhateverTheSizeAndNumberOfBands) {
   }
 }
 
+TEST(PngWriter, ThePictureMayGoOnceTheWritingHasStarted) {
+  TempFolder folder;
+  const std::string file = folder.file("out.png");
+  engine::SurfacePtr picture = pattern(540, 960);
+  const Uint32 corner = static_cast<const Uint32*>(picture->pixels)[0];
+  engine::PngWriting writing(*picture, file);
+  picture.reset();
+  std::string error;
+  ASSERT_TRUE(writing.finish(error)) << error;
+  engine::SurfacePtr loaded(IMG_Load(file.c_str()));
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  engine::SurfacePtr read(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_EQ(static_cast<const Uint32*>(read->pixels)[0] & 0xFFFFFF, corner & 0xFFFFFF);
+}
+
 TEST(PngWriter, AFileThatCannotBeMadeIsAnErrorAndLeavesNothing) {
   TempFolder folder;
   engine::SurfacePtr picture = pattern(8, 8);
