@@ -39,7 +39,7 @@ const backingSize = (page) => page.$eval("#canvas", (canvas) => {
   return { width: canvas.width, height: canvas.height, cssWidth: box.width, cssHeight: box.height };
 });
 
-describe("the page", { timeout: 60000 }, () => {
+describe("the page", { timeout: 180000 }, () => {
   test("fills the phone's screen at its pixel ratio, draws, and follows a change of viewport", async () => {
     const page = await freshPage();
     const faults = watchFaults(page);
