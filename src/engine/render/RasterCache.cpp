@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/ContentHash.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quoted.h"
 #include "engine/platform/MakerStamp.h"
@@ -53,17 +54,6 @@ std::uint64_t pixelHash(const void* pixels, int pitch, int width, int height, bo
   for (int row = 0; row < height; ++row)
     hash = contentHash(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch, rowBytes(width), hash);
   return hash;
-}
-
-// Reads `size` bytes at the file's position; false when it holds fewer.
-bool readAll(int descriptor, void* into, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::read(descriptor, static_cast<char*>(into) + done, size - done);
-    if (got <= 0) return false;
-    done += static_cast<std::size_t>(got);
-  }
-  return true;
 }
 
 std::uint64_t identityHash(const std::filesystem::path& origin) { return contentHash(fileIdentity(origin)); }
