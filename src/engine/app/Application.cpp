@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <random>
 #include <thread>
@@ -52,13 +53,29 @@ Application::~Application() {
 }
 
 void Application::close() {
-  scene_.reset();
-  http_.reset();
+  endScene();
   Prefs::uninstall();
   physics_.reset();
   renderer_.reset();
   captions_.reset();
   window_.reset();
+}
+
+void Application::endScene() {
+  scene_.reset();
+  http_.reset();
+}
+
+void Application::exitProgram(int status) {
+  // What others see of the run closes as always: the scene (its components' last hooks), the
+  // sounds and the store. Freeing a headless run's renderer, offscreen window and physics world
+  // (about 1.5 ms at the end of a screenshot) is left to the system as the process ends.
+  endScene();
+  audio_.reset();
+  Prefs::uninstall();
+  store_.reset();
+  if (!options_.headless) close();
+  std::exit(status);
 }
 
 Application* Application::current() { return currentApplication; }
