@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyMapping.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/HelperThread.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/XdgFolders.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -95,12 +97,18 @@ bool Application::start(StartFailure& failure) {
   // the window too when it is offscreen (on one core, as in the browser, after them, when it is
   // asked for); a fault in it ends the start before any of theirs, and before a window the
   // player would see opens.
+  std::packaged_task<std::string()> reading;
   std::future<std::string> content;
-  const std::launch reading = std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
-  if (game_.loadContent) content = std::async(reading, game_.loadContent, Platform::assetsFolder());
+  std::optional<HelperThread> reader;  // joined before `reading` goes
+  if (game_.loadContent) {
+    reading = std::packaged_task<std::string()>([this, folder = Platform::assetsFolder()] { return game_.loadContent(folder); });
+    content = reading.get_future();
+    if (std::thread::hardware_concurrency() > 1) reader.emplace([&reading] { reading(); });
+  }
   resetRunState();
   const bool opened = openPreferences(failure) && (!options_.headless || openWindow(failure));
   if (content.valid()) {
+    if (!reader) reading();
     if (std::string fault = content.get(); !fault.empty()) {
       failure = {2, fault};
       return false;

@@ -5,8 +5,9 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "engine/platform/HelperThread.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ class PngWriting {
  private:
   struct Work;
   std::unique_ptr<Work> work_;
-  std::vector<std::jthread> helpers_;  // joined before the work they share goes
+  std::vector<HelperThread> helpers_;  // joined before the work they share goes
 };
 
 // Writes `pixels` to `file` and waits for it.
