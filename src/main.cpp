@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
   if (game.runInstead)
     if (std::optional<int> status = game.runInstead(arguments)) return *status;
   engine::Application application(parsed.options, std::move(game));
-  return application.run();
+  application.exitProgram(application.run());
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BuildInfo.h"
 #include "support/ProgramRun.h"
+#include "support/SqliteFile.h"
 #include "support/TempFolder.h"
 
 using testing_support::runProgram;
@@ -66,4 +69,22 @@ TEST(CommandLine, AScreenshotThatCannotBeWrittenIsToldAndExitsOne) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_NE(result.err.find("cannot write the screenshot \"" + file + "\""), std::string::npos) << result.err;
   EXPECT_EQ(countLinesStartingWith(result.err, "Error: "), 1) << result.err;
+}
+
+// A headless run leaves its memory to the system as it ends, but not its store: that closes as
+// always, so nothing is left in a log beside it, and what the run saved is there.
+TEST(CommandLine, AHeadlessRunClosesItsStoreAsItEnds) {
+  for (const bool screenshot : {false, true}) {
+    SCOPED_TRACE(screenshot ? "with a screenshot" : "without");
+    testing_support::TempFolder data;
+    std::vector<std::string> arguments = {"--headless", "--frames", "1", "--seed", "4", "--data-dir", data.path()};
+    if (screenshot) arguments.insert(arguments.end(), {"--screenshot", data.file("shot.png")});
+    auto result = runProgram(arguments);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    const std::string store = data.file("prefs.sqlite3");
+    EXPECT_FALSE(std::filesystem::exists(store + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(store + "-shm"));
+    EXPECT_EQ(testing_support::integrityCheck(store), "ok");
+    EXPECT_EQ(testing_support::storedValues(store)["Stage"], "1");
+  }
 }

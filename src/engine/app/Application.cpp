@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyMapping.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/HelperThread.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/XdgFolders.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -52,13 +55,29 @@ Application::~Application() {
 }
 
 void Application::close() {
-  scene_.reset();
-  http_.reset();
+  endScene();
   Prefs::uninstall();
   physics_.reset();
   renderer_.reset();
   captions_.reset();
   window_.reset();
+}
+
+void Application::endScene() {
+  scene_.reset();
+  http_.reset();
+}
+
+void Application::exitProgram(int status) {
+  // What others see of the run closes as always: the scene (its components' last hooks), the
+  // sounds and the store. Freeing a headless run's renderer, offscreen window and physics world
+  // (about 1.5 ms at the end of a screenshot) is left to the system as the process ends.
+  endScene();
+  audio_.reset();
+  Prefs::uninstall();
+  store_.reset();
+  if (!options_.headless) close();
+  std::exit(status);
 }
 
 Application* Application::current() { return currentApplication; }
@@ -78,12 +97,18 @@ bool Application::start(StartFailure& failure) {
   // the window too when it is offscreen (on one core, as in the browser, after them, when it is
   // asked for); a fault in it ends the start before any of theirs, and before a window the
   // player would see opens.
+  std::packaged_task<std::string()> reading;
   std::future<std::string> content;
-  const std::launch reading = std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
-  if (game_.loadContent) content = std::async(reading, game_.loadContent, Platform::assetsFolder());
+  std::optional<HelperThread> reader;  // joined before `reading` goes
+  if (game_.loadContent) {
+    reading = std::packaged_task<std::string()>([this, folder = Platform::assetsFolder()] { return game_.loadContent(folder); });
+    content = reading.get_future();
+    if (std::thread::hardware_concurrency() > 1) reader.emplace([&reading] { reading(); });
+  }
   resetRunState();
   const bool opened = openPreferences(failure) && (!options_.headless || openWindow(failure));
   if (content.valid()) {
+    if (!reader) reading();
     if (std::string fault = content.get(); !fault.empty()) {
       failure = {2, fault};
       return false;

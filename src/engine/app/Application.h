@@ -69,6 +69,10 @@ class Application {
 
   // The whole program after its options were read; returns the exit status.
   int run();
+  // Ends the process with `status` once run() has returned. The scene and the store close as
+  // always; a headless run leaves what holds nothing but memory (the renderer and its offscreen
+  // window, the physics world) for the system to take back.
+  [[noreturn]] void exitProgram(int status);
 
   // Steps of run(), also used by the test harness. start() returns false when the run cannot
   // begin, with a one-line message and the exit status the program ends with.
@@ -111,6 +115,8 @@ class Application {
   // Ends the scene and closes what the run opened but the store, in the order they depend on
   // each other.
   void close();
+  // The scene's end, and then the network requests it left running.
+  void endScene();
 
   Options options_;
   Game game_;

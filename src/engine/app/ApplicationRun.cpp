@@ -44,10 +44,11 @@ int Application::run() {
   std::signal(SIGTERM, SIG_DFL);
   const int status = game_.exitStatus ? game_.exitStatus() : 0;
   if (!options_.screenshot) return status;
-  // The scene, the renderer and the window close while the file is written.
+  // The scene closes while the file is written from the window's pixels; the renderer and the
+  // window stay open until it is.
   renderer_->draw(*scene_);
   ScreenshotWriting screenshot(renderer_->sdlRenderer(), *options_.screenshot);
-  close();
+  endScene();
   std::string error;
   if (screenshot.finish(error)) return status;
   Log::error(error);

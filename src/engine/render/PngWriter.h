@@ -5,17 +5,21 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "engine/platform/HelperThread.h"
 
 namespace engine {
 
-// A PNG file being written. `pixels` holds 32-bit ARGB (or XRGB) pixels, whose fourth byte is
-// left out; they are read before the constructor returns, so the picture may go while its
-// rows are deflated and the file is written on threads of the writing's own.
+// A PNG file being written on threads of the writing's own. `pixels` holds 32-bit ARGB (or
+// XRGB) pixels, whose fourth byte is left out.
 class PngWriting {
  public:
-  PngWriting(const SDL_Surface& pixels, std::string file);
+  enum class Reading {
+    BeforeReturning,  // the pixels are read before the constructor returns: the picture may go
+    WhileDeflating,   // they are read as the rows deflate: the picture stays until finish()
+  };
+  PngWriting(const SDL_Surface& pixels, std::string file, Reading reading = Reading::BeforeReturning);
   ~PngWriting();  // waits for the file
   PngWriting(const PngWriting&) = delete;
   PngWriting& operator=(const PngWriting&) = delete;
@@ -27,7 +31,7 @@ class PngWriting {
  private:
   struct Work;
   std::unique_ptr<Work> work_;
-  std::vector<std::jthread> helpers_;  // joined before the work they share goes
+  std::vector<HelperThread> helpers_;  // joined before the work they share goes
 };
 
 // Writes `pixels` to `file` and waits for it.

@@ -2,10 +2,6 @@
 
 namespace engine {
 
-RowBands::RowBands(int bands) {
-  for (int band = 1; band < bands; ++band) workers_.emplace_back([this, band] { serve(band); });
-}
-
 RowBands::~RowBands() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -41,6 +37,8 @@ void RowBands::serve(int band) {
 
 void RowBands::run(int firstRow, int lastRow, const Work& work) {
   if (firstRow >= lastRow) return;
+  for (int band = static_cast<int>(workers_.size()) + 1; band < bands_; ++band)
+    workers_.emplace_back([this, band] { serve(band); });
   {
     std::lock_guard<std::mutex> lock(mutex_);
     work_ = &work;

@@ -15,19 +15,21 @@ class RowBands {
   using Work = std::function<void(int firstRow, int lastRow)>;
 
   // `bands` pieces at most, the calling thread drawing one of them; 1 draws on the caller alone.
-  explicit RowBands(int bands);
+  // The other threads start with the first run: a frame too small for bands never needs them.
+  explicit RowBands(int bands) : bands_(bands < 1 ? 1 : bands) {}
   ~RowBands();
   RowBands(const RowBands&) = delete;
   RowBands& operator=(const RowBands&) = delete;
 
   // Splits the rows [firstRow, lastRow) into bands and returns once `work` has drawn all of them.
   void run(int firstRow, int lastRow, const Work& work);
-  int bands() const { return static_cast<int>(workers_.size()) + 1; }
+  int bands() const { return bands_; }
 
  private:
   void serve(int band);
   void draw(int band) const;
 
+  int bands_;
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable started_, finished_;

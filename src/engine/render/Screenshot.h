@@ -16,8 +16,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 SurfacePtr readBack(SDL_Renderer* renderer, Uint32 format, std::string& error);
 // The renderer's whole output as 32-bit ARGB pixels; null (with `error` set) when it cannot be read.
 SurfacePtr capture(SDL_Renderer* renderer, std::string& error);
-// The renderer's output being written to a PNG file. Its pixels are taken before the
-// constructor returns, so the renderer and its window may close while the file is written.
+// The renderer's output being written to a PNG file, on threads of its own: the renderer must
+// draw nothing more, and it and its window must stay open, until finish() (or the destructor)
+// has waited for the file.
 class ScreenshotWriting {
  public:
   ScreenshotWriting(SDL_Renderer* renderer, const std::string& file);

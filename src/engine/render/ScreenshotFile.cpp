@@ -12,11 +12,11 @@ struct ScreenshotWriting::Work {
 };
 
 ScreenshotWriting::ScreenshotWriting(SDL_Renderer* renderer, const std::string& file) : work_(std::make_unique<Work>()) {
-  // The software renderer's own window pixels are written as they are; other renderers' are
-  // read back first.
+  // The software renderer's own window pixels are written as they are, read while they deflate;
+  // other renderers' are read back first.
   SDL_RenderFlush(renderer);
   if (const SDL_Surface* surface = argbWindowPixels(renderer)) {
-    work_->png.emplace(*surface, file);
+    work_->png.emplace(*surface, file, PngWriting::Reading::WhileDeflating);
   } else if (SurfacePtr copy = capture(renderer, work_->error)) {
     work_->png.emplace(*copy, file);
   }

@@ -4,7 +4,11 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/render/Screenshot.h"
 #include "support/TempFolder.h"
@@ -55,6 +59,32 @@ TEST(PngWriter, WritesEveryPixelBackInPlaceWhateverTheSizeAndNumberOfBands) {
   }
 }
 
+// Read while the bands deflate, a few rows at a time, the pixels are those read before: rows
+// that do not split evenly into those steps or into bands, and a screenshot's size.
+TEST(PngWriter, APictureThatStaysIsReadWhileItDeflatesToTheSamePixels) {
+  TempFolder folder;
+  for (auto [width, height] : {std::pair{1, 1}, {37, 63}, {3, 1001}, {540, 960}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::SurfacePtr picture = pattern(width, height);
+    const std::string before = folder.file("before.png"), during = folder.file("during.png");
+    std::string error;
+    ASSERT_TRUE(engine::writePng(*picture, before, error)) << error;
+    engine::PngWriting writing(*picture, during, engine::PngWriting::Reading::WhileDeflating);
+    ASSERT_TRUE(writing.finish(error)) << error;
+    engine::SurfacePtr readBefore(IMG_Load(before.c_str())), readDuring(IMG_Load(during.c_str()));
+    ASSERT_TRUE(readBefore && readDuring) << IMG_GetError();
+    ASSERT_EQ(readDuring->w, width);
+    ASSERT_EQ(readDuring->h, height);
+    ASSERT_EQ(readDuring->format->format, readBefore->format->format);
+    int rowsWrong = 0;
+    for (int y = 0; y < height; ++y)
+      rowsWrong += std::memcmp(static_cast<Uint8*>(readBefore->pixels) + y * readBefore->pitch,
+                               static_cast<Uint8*>(readDuring->pixels) + y * readDuring->pitch,
+                               static_cast<size_t>(width) * readDuring->format->BytesPerPixel) != 0;
+    EXPECT_EQ(rowsWrong, 0);
+  }
+}
+
 TEST(PngWriter, ThePictureMayGoOnceTheWritingHasStarted) {
   TempFolder folder;
   const std::string file = folder.file("out.png");
@@ -78,4 +108,20 @@ TEST(PngWriter, AFileThatCannotBeMadeIsAnErrorAndLeavesNothing) {
   EXPECT_FALSE(engine::writePng(*picture, file, error));
   EXPECT_NE(error.find("missing/out.png"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(PngWriter, AFileWrittenOverALongerOneEndsWhereThePictureEnds) {
+  TempFolder folder;
+  const std::string file = folder.file("out.png");
+  std::ofstream(file, std::ios::binary) << std::string(1 << 20, 'x');
+  engine::SurfacePtr picture = pattern(8, 8);
+  std::string error;
+  ASSERT_TRUE(engine::writePng(*picture, file, error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The last chunk, IEND with its check, is the file's last 12 bytes: nothing of the old file follows.
+  const std::vector<unsigned char> end = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  ASSERT_GT(bytes.size(), end.size());
+  EXPECT_TRUE(std::equal(end.begin(), end.end(), bytes.end() - static_cast<std::ptrdiff_t>(end.size())));
+  EXPECT_LT(bytes.size(), 4096u);
 }
