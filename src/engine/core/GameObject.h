@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectLists.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -92,7 +93,7 @@ class GameObject : public Tracked {
       if (auto* match = child->getComponentInChildren<T>()) return match;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const {
+  const ComponentList& components() const {
     ensureContent();
     return components_;
   }
@@ -110,7 +111,7 @@ class GameObject : public Tracked {
   void ensureContent() const {
     if (deferredContent_) const_cast<GameObject*>(this)->buildDeferredContent();
   }
-  const std::vector<std::unique_ptr<GameObject>>& content() const {
+  const ObjectList& content() const {
     ensureContent();
     return children_;
   }
@@ -123,8 +124,8 @@ class GameObject : public Tracked {
   bool keptAcrossLoads_ = false;
   bool inTree_ = false;  // false only while a clone is being assembled
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ObjectList children_;
+  ComponentList components_;
   ContentBuilder deferredContent_;
   // The turn of the last local matrix, kept for the angle it was worked out from: most objects
   // keep their angle for many frames while their world matrices are asked for every step.
