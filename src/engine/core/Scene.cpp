@@ -36,6 +36,9 @@ void Scene::loadNow() {
   for (auto& root : roots_)
     if (!root->keptAcrossLoads_) destroy(*root);
   flushDestroyed();
+  // The starts of what the load destroyed would only be skipped; loads without a frame between
+  // them (a benchmark's) would pile them up.
+  std::erase_if(pendingStarts_, [](const Ref<Component>& waiting) { return !waiting; });
   buildFromLayout();
 }
 
