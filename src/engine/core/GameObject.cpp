@@ -135,6 +135,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   component->passes_ = component->framePasses();
   component->kind_ = component->kind();
+  if (component->listsRequiredRefs()) listsRequiredRefs_ = true;
   // Room for a few at once: most objects get two to four, and a load makes a thousand objects.
   if (components_.empty()) components_.reserve(kComponentsRoom);
   Component& attached = *component;

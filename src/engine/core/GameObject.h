@@ -99,6 +99,9 @@ class GameObject : public Tracked {
   }
   // Takes the component off at once: it is disabled, gets its destroy hook and reads as null.
   void removeComponent(Component& component);
+  // Whether a component that may list required references (RequiredRefs.h) was ever attached:
+  // the check after a load looks at the components of these objects only.
+  bool mayListRequiredRefs() const { return listsRequiredRefs_; }
 
   // Calls the named operation on every component that registered it; false when none had it.
   bool sendMessage(const std::string& operation);
@@ -123,6 +126,8 @@ class GameObject : public Tracked {
   bool pendingDestroy_ = false;
   bool keptAcrossLoads_ = false;
   bool inTree_ = false;  // false only while a clone is being assembled
+  bool woken_ = false;    // a component of it has woken: only then may one have hooks to undo
+  bool listsRequiredRefs_ = false;
   GameObject* parent_ = nullptr;
   ObjectList children_;
   ComponentList components_;

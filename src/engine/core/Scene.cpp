@@ -125,6 +125,7 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& source, GameObjec
     if (component->destroyed_) continue;
     std::unique_ptr<Component> cloned = component->clone();
     cloned->owner_ = copy.get();
+    if (cloned->listsRequiredRefs()) copy->listsRequiredRefs_ = true;
     copy->components_.push_back(std::move(cloned));
   }
   for (const auto& child : source.children_) copy->children_.push_back(cloneTree(*child, copy.get()));
@@ -214,6 +215,7 @@ void Scene::awaken(Component& component) {
   if (!component.owner_->activeInHierarchy_) return;
   if (!component.awoken_) {
     component.awoken_ = true;
+    component.owner_->woken_ = true;
     pendingStarts_.emplace_back(component);
     component.awake();
   }
@@ -303,18 +305,21 @@ void Scene::destroyNow(GameObject& object) {
     for (const auto& child : node.children_) self(self, *child);
   };
   collect(collect, object);
+  // The components of an object none of which woke have no hooks to run.
   for (GameObject* node : *subtree)
-    for (const auto& component : node->components_)
-      if (component->enableHookCalled_) {
-        component->enableHookCalled_ = false;
-        component->onDisable();
-      }
+    if (node->woken_)
+      for (const auto& component : node->components_)
+        if (component->enableHookCalled_) {
+          component->enableHookCalled_ = false;
+          component->onDisable();
+        }
   for (GameObject* node : *subtree)
-    for (const auto& component : node->components_)
-      if (component->awoken_ && !component->destroyed_) {
-        component->destroyed_ = true;
-        component->onDestroy();
-      }
+    if (node->woken_)
+      for (const auto& component : node->components_)
+        if (component->awoken_ && !component->destroyed_) {
+          component->destroyed_ = true;
+          component->onDestroy();
+        }
   endLifetimes(object);
   detach(object);
 }
