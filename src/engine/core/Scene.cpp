@@ -320,17 +320,24 @@ void Scene::destroyNow(GameObject& object) {
           component->destroyed_ = true;
           component->onDestroy();
         }
-  endLifetimes(object);
+  tearDown(object);
   detach(object);
 }
 
-void Scene::endLifetimes(GameObject& object) {
-  for (const auto& component : object.components_) {
+void Scene::tearDown(GameObject& object) {
+  // Each lifetime ends as its teardown begins: a handle to anything of the tree reads null from
+  // then on, and what is not reached yet is still whole. One walk, so that each object and
+  // component is read once on its way out.
+  object.markDestroyed();
+  for (auto& component : object.components_) {
     component->destroyed_ = true;
     component->markDestroyed();
+    component.reset();
   }
-  object.markDestroyed();
-  for (auto& child : object.children_) endLifetimes(*child);
+  for (auto& child : object.children_) {
+    tearDown(*child);
+    child.reset();
+  }
 }
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {

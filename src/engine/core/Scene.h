@@ -104,7 +104,8 @@ class Scene {
   void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
   void awaken(Component& component);
   void destroyNow(GameObject& object);
-  void endLifetimes(GameObject& object);
+  // Ends the lifetimes of the object and all below it and frees what is below it.
+  void tearDown(GameObject& object);
   std::unique_ptr<GameObject> detach(GameObject& object);
   std::unique_ptr<GameObject> cloneTree(const GameObject& source, GameObject* parent);
   void buildFromLayout();
