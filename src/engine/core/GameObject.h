@@ -47,7 +47,7 @@ class GameObject : public Tracked {
   // and what it makes alone. Destroyed before then, nothing of it is ever made.
   using ContentBuilder = std::function<void(GameObject&)>;
   void deferContent(ContentBuilder build);
-  bool contentDeferred() const { return static_cast<bool>(deferredContent_); }
+  bool contentDeferred() const { return deferredContent_ != nullptr; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
@@ -131,7 +131,7 @@ class GameObject : public Tracked {
   GameObject* parent_ = nullptr;
   ObjectList children_;
   ComponentList components_;
-  ContentBuilder deferredContent_;
+  std::unique_ptr<ContentBuilder> deferredContent_;  // held apart: few objects have one
   // The turn of the last local matrix, kept for the angle it was worked out from: most objects
   // keep their angle for many frames while their world matrices are asked for every step.
   mutable float turnDegrees_ = 0;
