@@ -44,6 +44,7 @@ struct Pool {
   char* carved = nullptr;  // the unused end of the newest chunk
   char* chunkEnd = nullptr;
   std::vector<void*> chunks;
+  std::uint64_t taken = 0;
 };
 
 // Made once and never destroyed: objects freed while the program exits still find it.
@@ -73,6 +74,7 @@ void* carve(Pool& blocks, std::size_t bytes) {
 void* take(std::size_t size) {
   if (size > kLargestPooled) return ::operator new(size);
   Pool& blocks = pool();
+  ++blocks.taken;
   const std::size_t index = classOf(size);
   const std::size_t bytes = (index + 1) * kGrain;
   FreeBlock* block = blocks.free[index];
@@ -97,5 +99,7 @@ void give(void* block, std::size_t size) noexcept {
 }
 
 std::size_t chunkCount() { return pool().chunks.size(); }
+
+std::uint64_t takenSoFar() { return pool().taken; }
 
 }  // namespace engine::blocks

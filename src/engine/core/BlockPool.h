@@ -6,6 +6,7 @@
 // load before it gave), and blocks over kLargestPooled bytes go to the C++ allocator. The scene
 // runs on one thread, as the lifetime table does (Ref.h); so does this pool.
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace engine::blocks {
@@ -15,8 +16,10 @@ inline constexpr std::size_t kLargestPooled = 1024;
 void* take(std::size_t size);
 void give(void* block, std::size_t size) noexcept;
 
-// The chunks carved so far, for the tests.
+// The chunks carved so far, for the tests; the blocks of the pool's sizes taken so far, for the
+// benchmarks that count allocations.
 std::size_t chunkCount();
+std::uint64_t takenSoFar();
 
 // For standard containers whose room comes from the pool.
 template <class T>
