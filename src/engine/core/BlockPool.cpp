@@ -4,14 +4,14 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define TARVELO_POOL_POISONS 1
+#define POOL_POISONS_BLOCKS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TARVELO_POOL_POISONS 1
+#define POOL_POISONS_BLOCKS 1
 #endif
 #endif
 
-#ifdef TARVELO_POOL_POISONS
+#ifdef POOL_POISONS_BLOCKS
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -23,7 +23,7 @@ constexpr std::size_t kClasses = kLargestPooled / kGrain;
 constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 static_assert(kLargestPooled % kGrain == 0 && kGrain >= alignof(std::max_align_t));
 
-#ifdef TARVELO_POOL_POISONS
+#ifdef POOL_POISONS_BLOCKS
 // Under AddressSanitizer a free block stays poisoned until it is taken again, and each block is
 // followed by a poisoned grain, so that a touch of a freed block or past its end is reported.
 constexpr std::size_t kGuard = kGrain;
