@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/BlockPool.h"
+
 namespace {
 
 // Per thread, so that counting costs the allocation next to nothing; frames run on one thread.
@@ -26,7 +28,7 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment) {
 }  // namespace
 
 namespace bench_support {
-std::uint64_t allocationsSoFar() { return allocations; }
+std::uint64_t allocationsSoFar() { return allocations + engine::blocks::takenSoFar(); }
 }  // namespace bench_support
 
 // The array, nothrow and sized forms of the standard library call these.

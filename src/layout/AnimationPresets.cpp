@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -94,6 +96,20 @@ std::map<std::string, StateNumbers>& presets() {
   static std::map<std::string, StateNumbers> byName;
   return byName;
 }
+
+// The states made from the presets read, each made once per preset and home: every load adds
+// them to its animators again, and an animator never changes a state it is given.
+struct MadeState {
+  std::string preset;
+  Vec3 home;
+  std::shared_ptr<const State> state;
+};
+
+std::vector<MadeState>& madeStates() {
+  static std::vector<MadeState> made;
+  return made;
+}
+
 
 bool onlyKnownFields(ContentFile& file, const nlohmann::json& object, const std::string& entry,
                      const auto& fields, const char* what) {
@@ -307,6 +323,7 @@ void AnimationPresets::load(ContentFile& file) {
     if (!preset || !readPreset(file, *preset, std::string("preset \"") + name + "\"", numbers)) return;
   }
   presets() = std::move(read);
+  madeStates().clear();
 }
 
 State AnimationPresets::state(const std::string& name, Vec3 home) {
@@ -319,4 +336,14 @@ State AnimationPresets::state(const std::string& name, Vec3 home) {
   State state(numbers.stateName);
   for (const TrackNumbers& track : numbers.tracks) addTrack(state, track, home);
   return state.looping(numbers.loops);
+}
+
+std::shared_ptr<const State> AnimationPresets::shared(const std::string& name, Vec3 home) {
+  // Homes compared bit for bit, so that even one that is not a number finds its state.
+  for (const MadeState& made : madeStates())
+    if (made.preset == name && std::memcmp(&made.home, &home, sizeof home) == 0) return made.state;
+  auto made = std::make_shared<const State>(state(name, home));
+  // A preset the file lacks is told of at every load, as it is every time it is asked for.
+  if (presets().contains(name)) madeStates().push_back({name, home, made});
+  return made;
 }

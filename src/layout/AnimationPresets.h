@@ -4,6 +4,7 @@
 // values and easings, and whether it loops. The name of each state, which the game's rules play,
 // is the layout's; so are the objects it is attached to and the operations it calls.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/anim/State.h"
@@ -23,5 +24,8 @@ void load(ContentFile& file);
 // The state of the preset `name`, under the state name the layout gives it. Position tracks the
 // file marks "fromHome" hold offsets from `home`, a place only the layout knows.
 engine::anim::State state(const std::string& name, engine::Vec3 home = {});
+// The same state, made once for each preset and home from the presets read and shared by every
+// animator of every load it is added to.
+std::shared_ptr<const engine::anim::State> shared(const std::string& name, engine::Vec3 home = {});
 
 }  // namespace AnimationPresets

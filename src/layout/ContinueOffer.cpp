@@ -1,5 +1,8 @@
 // The continue offer after a failed throw: pay apples for one more knife, or use the stage's
 // free heart, before the five-second countdown runs out.
+#include <memory>
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "gameplay/Manager.h"
 #include "layout/Localised.h"
@@ -17,15 +20,8 @@ namespace {
 
 constexpr int kCountdownSeconds = 5;
 
-// The countdown: a shrinking bar and the seconds left, a beep each second, and at the end the
-// offer declines itself.
-void addCountdown(GameObject& panel, GameObject& content) {
-  GameObject& bar = ui::create(content, "Countdown");
-  ui::place(bar, ui::kTop, {700, 30}, {0, 180});
-  ui::addImage(bar, palette::kPanelEdge, 15).raycastTarget = false;
-  GameObject& fill = ui::create(bar, "Fill");
-  ui::stretch(fill);
-  ui::addImage(fill, palette::kYellow, 15).raycastTarget = false;
+// Made of constants alone, so once for every load to share.
+std::shared_ptr<const State> countdownState() {
   State countdown("Countdown");
   countdown.track(Track::localScale("Card/Countdown/Fill").key(0, {1, 1, 1}).key(kCountdownSeconds, {0, 1, 1}));
   for (int second = 0; second < kCountdownSeconds; ++second) {
@@ -37,13 +33,26 @@ void addCountdown(GameObject& panel, GameObject& content) {
     countdown.event(static_cast<float>(second), "PlaySound");
   }
   countdown.event(kCountdownSeconds, "onClickBack");
+  return std::make_shared<const State>(std::move(countdown));
+}
+
+// The countdown: a shrinking bar and the seconds left, a beep each second, and at the end the
+// offer declines itself.
+void addCountdown(GameObject& panel, GameObject& content) {
+  GameObject& bar = ui::create(content, "Countdown");
+  ui::place(bar, ui::kTop, {700, 30}, {0, 180});
+  ui::addImage(bar, palette::kPanelEdge, 15).raycastTarget = false;
+  GameObject& fill = ui::create(bar, "Fill");
+  ui::stretch(fill);
+  ui::addImage(fill, palette::kYellow, 15).raycastTarget = false;
   GameObject& seconds = ui::create(content, "Seconds");
   ui::place(seconds, ui::kTop, {200, 150}, {0, 230});
   for (int left = kCountdownSeconds; left >= 1; --left) {
     ui::Text& digit = widgets::label(seconds, std::to_string(left), std::to_string(left), 120, ui::kCentre, {200, 150});
     digit.gameObject().setActive(false);
   }
-  panel.addComponent<Animator>().add(std::move(countdown)).setDefaultState("Countdown");
+  static const std::shared_ptr<const State> countdown = countdownState();
+  panel.addComponent<Animator>().add(countdown).setDefaultState("Countdown");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
 
   ui::Image& logo = widgets::icon(menu, "Logo", "Logo", ui::kTop, {420, 420}, {0, 210});
   logo.gameObject().addComponent<Animator>()
-      .add(AnimationPresets::state("HomeLogo"))
+      .add(AnimationPresets::shared("HomeLogo"))
       .setDefaultState("Float");
   widgets::label(menu, "Title", "TARVELO", 120, ui::kTop, {900, 150}, {0, 640}, palette::kYellow);
 
@@ -38,7 +38,7 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
 
   ui::Image& knife = widgets::icon(menu, "MenuKnife", "Knife_13", ui::kCentre, {100, 400}, {0, 230});
   knife.gameObject().addComponent<Animator>()
-      .add(AnimationPresets::state("HomeKnife"))
+      .add(AnimationPresets::shared("HomeKnife"))
       .setDefaultState("Hover");
   controller.MenuKnife = knife;
 
@@ -48,7 +48,7 @@ ui::Button& buildHome(GameObject& canvas, UIManager& controller) {
     if (UIManager* screens = UIManager::Instance.get()) screens->OnClickPlay();
   };
   play.addComponent<Animator>()
-      .add(AnimationPresets::state("HomePlay"))
+      .add(AnimationPresets::shared("HomePlay"))
       .setDefaultState("Pulse");
 
   return widgets::iconButton(menu, "Settings", "Icon_Settings", palette::kPanelEdge, ui::kBottomRight, 130, {-60, -80});

@@ -64,7 +64,7 @@ void buildApplePopUp(GameObject& hud, UIManager& controller) {
   popUp.outline = 5;
   popUp.outlineColour = palette::kOutline;
   popUp.gameObject().addComponent<Animator>()
-      .add(AnimationPresets::state("ApplePopUp"))
+      .add(AnimationPresets::shared("ApplePopUp"))
       .setDefaultState("Rise");
   popUp.gameObject().setActive(false);
   controller.scoreText = popUp.gameObject();
@@ -81,7 +81,7 @@ void buildThrowHint(GameObject& hud) {
   hint.outline = 4;
   hint.outlineColour = palette::kNight;
   hint.gameObject().addComponent<Animator>()
-      .add(AnimationPresets::state("ThrowHint"))
+      .add(AnimationPresets::shared("ThrowHint"))
       .setDefaultState("Breathe");
   hint.gameObject().setActive(false);
 }

@@ -1,5 +1,6 @@
 // The mission controller's object, over the home screen and play alike: the mission list with its
 // three tiles, opened from the home menu's missions control, and the done pop-up that pays a claim.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,13 @@ constexpr int kCoins = 5;
 constexpr float kCoinPitch = 120;
 
 void pulse(GameObject& element) {
-  element.addComponent<Animator>()
-      .add(State("Pulse")
-               .track(Track::localScale().key(0, {1, 1, 1}).key(0.6f, {kClaimPulse, kClaimPulse, 1}, Ease::InOut)
-                          .key(1.2f, {1, 1, 1}, Ease::InOut))
-               .looping())
-      .setDefaultState("Pulse");
+  // Made of constants alone, so once for every load to share.
+  static const auto beat = std::make_shared<const State>(
+      State("Pulse")
+          .track(Track::localScale().key(0, {1, 1, 1}).key(0.6f, {kClaimPulse, kClaimPulse, 1}, Ease::InOut)
+                     .key(1.2f, {1, 1, 1}, Ease::InOut))
+          .looping());
+  element.addComponent<Animator>().add(beat).setDefaultState("Pulse");
 }
 
 // A round slot on the left of a task row, with the tick that the controller shows once the
@@ -177,21 +179,30 @@ GameObject& buildMissionList(GameObject& holder, Mission& missions) {
   return list;
 }
 
+std::string coinName(int coin) { return "Apple" + std::to_string(coin + 1); }
+
+// The apples popping in one after another; made of constants alone, so once for every load.
+std::shared_ptr<const State> coinsPopIn() {
+  State popIn("Coins");
+  for (int coin = 0; coin < kCoins; ++coin) {
+    float start = 0.08f * static_cast<float>(coin);
+    popIn.track(Track::localScale(coinName(coin)).key(0, {0, 0, 1}).key(start, {0, 0, 1})
+                    .key(start + 0.3f, {1, 1, 1}, Ease::BackOut));
+  }
+  return std::make_shared<const State>(std::move(popIn));
+}
+
 // A row of apples that pop in one after another each time the panel is shown.
 GameObject& coinPanel(GameObject& card) {
   GameObject& coins = ui::create(card, "CoinPanel");
   ui::place(coins, ui::kTop, {kCoinPitch * kCoins, 200}, {0, 650});
-  State popIn("Coins");
   for (int coin = 0; coin < kCoins; ++coin) {
-    std::string name = "Apple" + std::to_string(coin + 1);
     float x = kCoinPitch * (static_cast<float>(coin) - (kCoins - 1) / 2.0f);
-    widgets::icon(coins, name, "Icon_Apple", ui::kTop, {96, 96}, {x, 0});
-    float start = 0.08f * static_cast<float>(coin);
-    popIn.track(Track::localScale(name).key(0, {0, 0, 1}).key(start, {0, 0, 1})
-                    .key(start + 0.3f, {1, 1, 1}, Ease::BackOut));
+    widgets::icon(coins, coinName(coin), "Icon_Apple", ui::kTop, {96, 96}, {x, 0});
   }
   widgets::localised(
       widgets::label(coins, "Caption", "added to your apples", 40, ui::kBottom, {600, 70}, {0, 0}, palette::kMuted));
+  static const std::shared_ptr<const State> popIn = coinsPopIn();
   coins.addComponent<Animator>().add(popIn).setDefaultState("Coins");
   coins.setActive(false);
   return coins;
@@ -210,7 +221,7 @@ void buildDonePopUp(GameObject& holder, Mission& missions) {
   ui::Image& rays = widgets::icon(card, "Rays", "Rays", ui::kTop, {440, 440}, {0, 140});
   rays.gameObject().getComponent<ui::RectTransform>()->movePivot(ui::kCentre);  // spins about its middle
   rays.gameObject().addComponent<Animator>()
-      .add(AnimationPresets::state("MissionRays"))
+      .add(AnimationPresets::shared("MissionRays"))
       .setDefaultState("Spin");
   widgets::localised(
       widgets::label(card, "Title", "Mission done!", 64, ui::kTop, {600, 110}, {0, 50}, palette::kYellow));

@@ -18,7 +18,7 @@ GameObject& buildGreatPanel(GameObject& canvas) {
   ui::place(banner, ui::kTop, {760, 200}, {0, 1130});
   ui::Image& rays = widgets::icon(banner, "Rays", "Rays", ui::kCentre, {420, 420});
   rays.gameObject().addComponent<Animator>()
-      .add(AnimationPresets::state("OutcomeRays"))
+      .add(AnimationPresets::shared("OutcomeRays"))
       .setDefaultState("Spin");
   widgets::localised(widgets::label(banner, "Caption", "PERFECT!", 96, ui::kCentre, {760, 140}, {}, palette::kYellow));
   outcome::addPopIn(banner);

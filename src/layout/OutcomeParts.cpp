@@ -14,7 +14,7 @@ namespace outcome {
 
 void addPopIn(GameObject& element) {
   element.addComponent<Animator>()
-      .add(AnimationPresets::state("OutcomePopIn"))
+      .add(AnimationPresets::shared("OutcomePopIn"))
       .setDefaultState("PopIn");
 }
 

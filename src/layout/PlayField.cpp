@@ -47,7 +47,7 @@ SpriteRenderer& addSprite(GameObject& object, std::string sprite, Vec2 size, int
 Animator& buildCamera(Scene& scene) {
   GameObject& camera = scene.create("Main Camera");
   camera.addComponent<Camera>();
-  return camera.addComponent<Animator>().add(AnimationPresets::state("CameraShake"));
+  return camera.addComponent<Animator>().add(AnimationPresets::shared("CameraShake"));
 }
 
 // A few sparkles twinkling in the night sky behind the target, each turning on its own.
@@ -66,7 +66,7 @@ Animator& buildBackground(Scene& scene) {
   GameObject& background = scene.create("Background");
   addSprite(background, "Background", {0, 10}, -100);
   buildSparkles(scene, background);
-  return background.addComponent<Animator>().add(AnimationPresets::state("BackgroundFlash"));
+  return background.addComponent<Animator>().add(AnimationPresets::shared("BackgroundFlash"));
 }
 
 GameObject& buildHitEffect(Scene& scene) {
@@ -166,11 +166,11 @@ void buildPreplacedKnives(Scene& scene, GameObject& target, TargetRotation& rota
 Animator& addTargetAnimations(GameObject& target) {
   Vec3 home = geometry::kTargetCentre;
   return target.addComponent<Animator>()
-      .add(AnimationPresets::state("TargetComeScale"))
-      .add(AnimationPresets::state("TargetComeDrop", home))
-      .add(AnimationPresets::state("TargetComeSlide", home))
-      .add(AnimationPresets::state("TargetHit", home))
-      .add(AnimationPresets::state("TargetPhaseUp"));
+      .add(AnimationPresets::shared("TargetComeScale"))
+      .add(AnimationPresets::shared("TargetComeDrop", home))
+      .add(AnimationPresets::shared("TargetComeSlide", home))
+      .add(AnimationPresets::shared("TargetHit", home))
+      .add(AnimationPresets::shared("TargetPhaseUp"));
 }
 
 TargetRotation& buildTarget(Scene& scene, GameObject& appleEffect) {
@@ -183,7 +183,7 @@ TargetRotation& buildTarget(Scene& scene, GameObject& appleEffect) {
 
   GameObject& flash = scene.create("Flash", &target);
   addSprite(flash, "Circle", {geometry::kTargetRadius * 2, geometry::kTargetRadius * 2}, 1).setColour({1, 1, 1, 0});
-  flash.addComponent<Animator>().add(AnimationPresets::state("TargetFlash"));
+  flash.addComponent<Animator>().add(AnimationPresets::shared("TargetFlash"));
 
   buildRim(scene, target, rotation, appleEffect);
   buildPreplacedKnives(scene, target, rotation);
@@ -225,7 +225,7 @@ GameObject& buildKnifeTemplate(Scene& scene, GameObject& hitEffect, Animator& ba
   thrown.Particles = hitEffect;
   thrown.BKAnim = background;
   thrown.MoveDistanceAferHitAsBenifits = kBounceStep;
-  knife.addComponent<Animator>().add(AnimationPresets::state("KnifeTap"));
+  knife.addComponent<Animator>().add(AnimationPresets::shared("KnifeTap"));
   knife.setActive(false);
   return knife;
 }

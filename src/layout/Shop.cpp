@@ -3,6 +3,7 @@
 // a burst of sparkles on each purchase, and the Shop control of the home menu that opens it.
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -64,13 +65,13 @@ void buildShowcase(GameObject& shop, UIManager& controller) {
   ui::Image& rays = widgets::icon(card, "Rays", "Rays", ui::kCentre, {380, 380}, {}, Colour{1, 1, 1, 0.55f});
   rays.gameObject()
       .addComponent<Animator>()
-      .add(AnimationPresets::state("ShowcaseRays"))
+      .add(AnimationPresets::shared("ShowcaseRays"))
       .setDefaultState("Spin");
   ui::Image& knife = widgets::icon(card, "ChosenKnife", "Knife_13", ui::kCentre, {96, 384});
   knife.gameObject().addComponent<KnifeShowcase>().Source = controller.MenuKnife;
   knife.gameObject()
       .addComponent<Animator>()
-      .add(AnimationPresets::state("ShowcaseKnife"))
+      .add(AnimationPresets::shared("ShowcaseKnife"))
       .setDefaultState("Sway");
   ui::Text& caption = widgets::localised(
       widgets::label(card, "Caption", "Your knife", 36, ui::kBottomLeft, {300, 60}, {36, -24}, palette::kMuted));
@@ -138,7 +139,7 @@ std::vector<Ref<GameObject>> buildGrid(GameObject& shop, const std::vector<std::
   ui::place(grid, ui::kTop, {kTilePitch.x * (kColumns - 1) + kTile.x, kTilePitch.y * (kRows - 1) + kTile.y},
             {0, kGridTop});
   grid.addComponent<Animator>()
-      .add(AnimationPresets::state("ShopGridOpen"))
+      .add(AnimationPresets::shared("ShopGridOpen"))
       .setDefaultState("Open");
 
   std::vector<Ref<GameObject>> overlays;
@@ -177,7 +178,7 @@ GameObject& buildBuyControl(GameObject& shop, const Ref<BuyPanel>& handler, Offe
   ui::Text& price = widgets::label(control, "Price", "0", 60, ui::kRight, {170, 110}, {-36, 0});
   price.align = ui::TextAlign::Right;
   control.addComponent<Animator>()
-      .add(AnimationPresets::state("BuyPopIn"))
+      .add(AnimationPresets::shared("BuyPopIn"))
       .setDefaultState("PopIn");
   control.setActive(false);
   offer = {knife, price};
@@ -185,20 +186,19 @@ GameObject& buildBuyControl(GameObject& shop, const Ref<BuyPanel>& handler, Offe
 }
 
 // Sparkles and confetti flying out of the showcase and fading, each time the object is shown.
-GameObject& buildBuyParticles(GameObject& shop) {
-  GameObject& burst = ui::create(shop, "BuyParticles");
-  ui::stretch(burst);
-  constexpr int kPieces = 14;
-  constexpr std::array kColours = {palette::kYellow, palette::kPink,   palette::kGreen, palette::kBlue,
-                                   palette::kOrange, palette::kPurple, palette::kWhite};
+constexpr int kBurstPieces = 14;
+
+bool isSpark(int piece) { return piece % 2 == 0; }
+float burstPieceSize(int piece) { return isSpark(piece) ? 90.0f : 54.0f; }
+std::string burstPieceName(int piece) { return "Piece" + std::to_string(piece + 1); }
+
+// Made of constants alone, so once for every load to share.
+std::shared_ptr<const State> burstState() {
   State fly("Burst");
-  for (int piece = 0; piece < kPieces; ++piece) {
-    bool spark = piece % 2 == 0;
-    float size = spark ? 90.0f : 54.0f;
-    std::string name = "Piece" + std::to_string(piece + 1);
-    widgets::icon(burst, name, spark ? "Spark" : "Confetti", ui::kTop, {size, size}, {0, kShowcaseCentre - size / 2},
-                  kColours[static_cast<size_t>(piece) % kColours.size()]);
-    float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(piece) / kPieces;
+  for (int piece = 0; piece < kBurstPieces; ++piece) {
+    bool spark = isSpark(piece);
+    std::string name = burstPieceName(piece);
+    float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(piece) / kBurstPieces;
     float reach = spark ? 330.0f : 440.0f;
     Vec3 out{reach * std::cos(angle), reach * 0.6f * std::sin(angle) + 60, 0};
     fly.track(Track::localPosition(name).key(0, {0, 0, 0}).key(0.9f, out, Ease::Out))
@@ -209,6 +209,20 @@ GameObject& buildBuyParticles(GameObject& shop) {
         .track(Track::localRotation(name).key(0, 0).key(0.9f, spark ? 90.0f : 400.0f))
         .track(Track::alpha(name).key(0, 1).key(0.55f, 1).key(0.9f, 0, Ease::In));
   }
+  return std::make_shared<const State>(std::move(fly));
+}
+
+GameObject& buildBuyParticles(GameObject& shop) {
+  GameObject& burst = ui::create(shop, "BuyParticles");
+  ui::stretch(burst);
+  constexpr std::array kColours = {palette::kYellow, palette::kPink,   palette::kGreen, palette::kBlue,
+                                   palette::kOrange, palette::kPurple, palette::kWhite};
+  for (int piece = 0; piece < kBurstPieces; ++piece) {
+    float size = burstPieceSize(piece);
+    widgets::icon(burst, burstPieceName(piece), isSpark(piece) ? "Spark" : "Confetti", ui::kTop, {size, size},
+                  {0, kShowcaseCentre - size / 2}, kColours[static_cast<size_t>(piece) % kColours.size()]);
+  }
+  static const std::shared_ptr<const State> fly = burstState();
   burst.addComponent<Animator>().add(fly).setDefaultState("Burst");
   burst.setActive(false);
   return burst;

@@ -78,7 +78,7 @@ StageLock& addLock(GameObject& element, const LockLook& look) {
 
   auto* animator = element.getComponent<Animator>();
   if (!animator) animator = &element.addComponent<Animator>();
-  animator->add(AnimationPresets::state("StageLockShake"));
+  animator->add(AnimationPresets::shared("StageLockShake"));
   auto& marks = element.addComponent<StageLock>();
   marks.stage = element.getComponent<ui::Button>();
   marks.lock = lock;
@@ -155,7 +155,7 @@ void buildStageGrid(GameObject& panel, StageAllShower& grid) {
   GameObject& area = ui::create(panel, "Stages");
   ui::place(area, ui::kTop, {kGridPitch.x * (kGridColumns - 1) + kGridButton.x, 1560}, {0, 290});
   // A gentle pulse on the highest unlocked stage, played by the grid when it is shown.
-  State highlight = AnimationPresets::state("StageHighlight");
+  auto highlight = AnimationPresets::shared("StageHighlight");
   std::vector<Ref<GameObject>> byStage;
   for (int stage = 1; stage <= kGridStages; ++stage) {
     GameObject& element = ui::create(area, "Level" + std::to_string(stage));

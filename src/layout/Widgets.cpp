@@ -103,7 +103,7 @@ BriefNotice& notice(GameObject& parent, std::string name, std::string caption, C
   // One line (as every label), drawn smaller where a language needs more room.
   localised(label(element, "Caption", std::move(caption), size.y * 0.42f, ui::kCentre, {size.x - 60, size.y - 20}));
   element.addComponent<Animator>()
-      .add(AnimationPresets::state("PanelShow"))
+      .add(AnimationPresets::shared("PanelShow"))
       .setDefaultState("Show");
   auto& brief = element.addComponent<BriefNotice>();
   element.setActive(false);

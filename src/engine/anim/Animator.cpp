@@ -20,16 +20,19 @@ constexpr int kMostPassesPerAdvance = 64;
 Animator::Animator(const Animator& other)
     : Behaviour<Animator>(other), states_(other.states_), defaultState_(other.defaultState_) {}
 
-Animator& Animator::add(anim::State state) {
-  if (state.name().empty()) {
+Animator& Animator::add(anim::State state) { return add(std::make_shared<const anim::State>(std::move(state))); }
+
+Animator& Animator::add(std::shared_ptr<const anim::State> shared) {
+  if (shared->name().empty()) {
     Log::warning("an animation state without a name is left out");
     return *this;
   }
-  if (state.loops() && state.length() < kShortestLoop) {
-    Log::warning("animation state \"" + state.name() + "\" loops but has no length; it plays once");
-    state.looping(false);
+  if (shared->loops() && shared->length() < kShortestLoop) {
+    Log::warning("animation state \"" + shared->name() + "\" loops but has no length; it plays once");
+    auto once = std::make_shared<anim::State>(*shared);
+    once->looping(false);
+    shared = std::move(once);
   }
-  auto shared = std::make_shared<const anim::State>(std::move(state));
   auto same = std::find_if(states_.begin(), states_.end(),
                            [&](const auto& existing) { return existing->name() == shared->name(); });
   if (same != states_.end()) {

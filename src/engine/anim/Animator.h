@@ -22,6 +22,8 @@ class Animator : public Behaviour<Animator> {
 
   // Adds a state; a state of the same name is replaced.
   Animator& add(anim::State state);
+  // Adds a state that other animators may share.
+  Animator& add(std::shared_ptr<const anim::State> state);
   // The state played from its start each time the object is shown; on an object already shown
   // (outside a scene build) it also starts at once.
   Animator& setDefaultState(std::string stateName);

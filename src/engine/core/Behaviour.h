@@ -15,9 +15,13 @@ concept OverridesUpdate = requires { requires !std::is_same_v<decltype(&Self::up
 template <class Self>
 concept OverridesFixedUpdate =
     requires { requires !std::is_same_v<decltype(&Self::fixedUpdate), void (Component::*)()>; };
+template <class Self>
+concept OverridesRequiredRefs =
+    requires { requires !std::is_same_v<decltype(&Self::requiredRefs), void (Component::*)(RequiredRefs&) const>; };
 
 // A class that derives from another component class instead of from Behaviour itself overrides
-// framePasses too when it adds frame hooks of its own: the check sees Self's hooks only.
+// framePasses too when it adds frame hooks of its own, and listsRequiredRefs when it lists
+// references of its own: the checks see Self's hooks only.
 template <class Self>
 class Behaviour : public Component {
  public:
@@ -34,6 +38,10 @@ class Behaviour : public Component {
     if constexpr (OverridesUpdate<Self>) passes |= kUpdatePass;
     if constexpr (OverridesFixedUpdate<Self>) passes |= kFixedUpdatePass;
     return passes;
+  }
+  bool listsRequiredRefs() const override {
+    static_assert(requires { &Self::requiredRefs; }, "a component's requiredRefs is public");
+    return OverridesRequiredRefs<Self>;
   }
   ComponentKind kind() const override { return &kKindTag; }
   static ComponentKind classKind() { return &kKindTag; }

@@ -63,6 +63,9 @@ class Component : public Tracked {
   // Lists the references this component cannot work without (RequiredRefs.h); the scene
   // checks them once it is built from its layout.
   virtual void requiredRefs(RequiredRefs&) const {}
+  // Whether requiredRefs may list any: Behaviour tells from its class; a class deriving from
+  // Component itself is always asked.
+  virtual bool listsRequiredRefs() const { return true; }
 
   virtual std::unique_ptr<Component> clone() const = 0;
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-const std::vector<Component*>& FrameLists::members(const std::vector<std::unique_ptr<GameObject>>& roots,
+const std::vector<Component*>& FrameLists::members(const ObjectList& roots,
                                                    FramePass pass) {
   refresh(roots);
   return passOf(pass).members;
@@ -17,7 +17,7 @@ FrameLists::Pass& FrameLists::passOf(FramePass pass) {
   return passes_[std::countr_zero(static_cast<unsigned>(pass))];
 }
 
-void FrameLists::refresh(const std::vector<std::unique_ptr<GameObject>>& roots) {
+void FrameLists::refresh(const ObjectList& roots) {
   if (!stale_) return;
   stale_ = false;
   for (Pass& pass : passes_) pass.members.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/FramePass.h"
+#include "engine/core/ObjectLists.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ class FrameLists {
   // those disabled, hidden or destroyed by an earlier visit; components that join during the
   // pass wait for the next one.
   template <class Visit>
-  void run(const std::vector<std::unique_ptr<GameObject>>& roots, FramePass pass, Visit&& visit) {
+  void run(const ObjectList& roots, FramePass pass, Visit&& visit) {
     refresh(roots);
     Pass& entry = passOf(pass);
     if (entry.running) {
@@ -47,7 +48,7 @@ class FrameLists {
   }
 
   // The current members of a pass, for tests and benchmarks.
-  const std::vector<Component*>& members(const std::vector<std::unique_ptr<GameObject>>& roots, FramePass pass);
+  const std::vector<Component*>& members(const ObjectList& roots, FramePass pass);
 
  private:
   struct Pass {
@@ -63,7 +64,7 @@ class FrameLists {
       if (stillListed(*component)) visit(*component);
   }
   Pass& passOf(FramePass pass);
-  void refresh(const std::vector<std::unique_ptr<GameObject>>& roots);
+  void refresh(const ObjectList& roots);
   void gather(const GameObject& object);
   static bool stillListed(const Component& component);
 

@@ -27,15 +27,14 @@ void GameObject::setActive(bool active) {
 void GameObject::deferContent(ContentBuilder build) {
   // Content asked for earlier comes first.
   ensureContent();
-  deferredContent_ = std::move(build);
+  deferredContent_ = build ? std::make_unique<ContentBuilder>(std::move(build)) : nullptr;
   // Already on screen, it is needed now.
   if (activeInHierarchy_) buildDeferredContent();
 }
 
 void GameObject::buildDeferredContent() {
-  ContentBuilder build = std::move(deferredContent_);
-  deferredContent_ = nullptr;
-  scene_->buildDeferredContent(*this, build);
+  std::unique_ptr<ContentBuilder> build = std::move(deferredContent_);
+  scene_->buildDeferredContent(*this, *build);
 }
 
 void GameObject::refreshActiveInHierarchy(std::vector<GameObject*>& changed) {
@@ -135,6 +134,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   component->passes_ = component->framePasses();
   component->kind_ = component->kind();
+  if (component->listsRequiredRefs()) listsRequiredRefs_ = true;
   // Room for a few at once: most objects get two to four, and a load makes a thousand objects.
   if (components_.empty()) components_.reserve(kComponentsRoom);
   Component& attached = *component;

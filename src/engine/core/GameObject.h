@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectLists.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class GameObject : public Tracked {
   // and what it makes alone. Destroyed before then, nothing of it is ever made.
   using ContentBuilder = std::function<void(GameObject&)>;
   void deferContent(ContentBuilder build);
-  bool contentDeferred() const { return static_cast<bool>(deferredContent_); }
+  bool contentDeferred() const { return deferredContent_ != nullptr; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
@@ -92,12 +93,15 @@ class GameObject : public Tracked {
       if (auto* match = child->getComponentInChildren<T>()) return match;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const {
+  const ComponentList& components() const {
     ensureContent();
     return components_;
   }
   // Takes the component off at once: it is disabled, gets its destroy hook and reads as null.
   void removeComponent(Component& component);
+  // Whether a component that may list required references (RequiredRefs.h) was ever attached:
+  // the check after a load looks at the components of these objects only.
+  bool mayListRequiredRefs() const { return listsRequiredRefs_; }
 
   // Calls the named operation on every component that registered it; false when none had it.
   bool sendMessage(const std::string& operation);
@@ -110,7 +114,7 @@ class GameObject : public Tracked {
   void ensureContent() const {
     if (deferredContent_) const_cast<GameObject*>(this)->buildDeferredContent();
   }
-  const std::vector<std::unique_ptr<GameObject>>& content() const {
+  const ObjectList& content() const {
     ensureContent();
     return children_;
   }
@@ -122,10 +126,12 @@ class GameObject : public Tracked {
   bool pendingDestroy_ = false;
   bool keptAcrossLoads_ = false;
   bool inTree_ = false;  // false only while a clone is being assembled
+  bool woken_ = false;    // a component of it has woken: only then may one have hooks to undo
+  bool listsRequiredRefs_ = false;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  ContentBuilder deferredContent_;
+  ObjectList children_;
+  ComponentList components_;
+  std::unique_ptr<ContentBuilder> deferredContent_;  // held apart: few objects have one
   // The turn of the last local matrix, kept for the angle it was worked out from: most objects
   // keep their angle for many frames while their world matrices are asked for every step.
   mutable float turnDegrees_ = 0;

@@ -3,7 +3,10 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
+
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -38,6 +41,15 @@ class Tracked {
 
   bool alive() const { return alive_; }
   LifetimeId lifetime() const { return lifetime_; }
+
+  // Objects and components live in the scene's block pool (BlockPool.h).
+  static void* operator new(std::size_t size) { return blocks::take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { blocks::give(block, size); }
+  // A class aligned past the pool's grain takes the C++ allocator's own room.
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    ::operator delete(block, size, alignment);
+  }
 
  protected:
   friend class Scene;

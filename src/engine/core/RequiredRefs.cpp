@@ -37,11 +37,14 @@ std::string objectPath(const GameObject& object) {
 namespace {
 void addFaults(const GameObject& object, std::vector<LayoutFault>& faults) {
   if (object.contentDeferred()) return;
-  for (const auto& component : object.components()) {
-    RequiredRefs refs;
-    component->requiredRefs(refs);
-    for (const RequiredRefs::Missing& missing : refs.missing())
-      faults.push_back({objectPath(object), missing.field, missing.kind});
+  // Most objects carry only components that list nothing (RectTransform, Image, Text...).
+  if (object.mayListRequiredRefs()) {
+    for (const auto& component : object.components()) {
+      RequiredRefs refs;
+      component->requiredRefs(refs);
+      for (const RequiredRefs::Missing& missing : refs.missing())
+        faults.push_back({objectPath(object), missing.field, missing.kind});
+    }
   }
   for (size_t i = 0; i < object.childCount(); ++i) addFaults(object.child(i), faults);
 }

@@ -36,6 +36,9 @@ void Scene::loadNow() {
   for (auto& root : roots_)
     if (!root->keptAcrossLoads_) destroy(*root);
   flushDestroyed();
+  // The starts of what the load destroyed would only be skipped; loads without a frame between
+  // them (a benchmark's) would pile them up.
+  std::erase_if(pendingStarts_, [](const Ref<Component>& waiting) { return !waiting; });
   buildFromLayout();
 }
 
@@ -122,6 +125,7 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& source, GameObjec
     if (component->destroyed_) continue;
     std::unique_ptr<Component> cloned = component->clone();
     cloned->owner_ = copy.get();
+    if (cloned->listsRequiredRefs()) copy->listsRequiredRefs_ = true;
     copy->components_.push_back(std::move(cloned));
   }
   for (const auto& child : source.children_) copy->children_.push_back(cloneTree(*child, copy.get()));
@@ -211,6 +215,7 @@ void Scene::awaken(Component& component) {
   if (!component.owner_->activeInHierarchy_) return;
   if (!component.awoken_) {
     component.awoken_ = true;
+    component.owner_->woken_ = true;
     pendingStarts_.emplace_back(component);
     component.awake();
   }
@@ -300,29 +305,39 @@ void Scene::destroyNow(GameObject& object) {
     for (const auto& child : node.children_) self(self, *child);
   };
   collect(collect, object);
+  // The components of an object none of which woke have no hooks to run.
   for (GameObject* node : *subtree)
-    for (const auto& component : node->components_)
-      if (component->enableHookCalled_) {
-        component->enableHookCalled_ = false;
-        component->onDisable();
-      }
+    if (node->woken_)
+      for (const auto& component : node->components_)
+        if (component->enableHookCalled_) {
+          component->enableHookCalled_ = false;
+          component->onDisable();
+        }
   for (GameObject* node : *subtree)
-    for (const auto& component : node->components_)
-      if (component->awoken_ && !component->destroyed_) {
-        component->destroyed_ = true;
-        component->onDestroy();
-      }
-  endLifetimes(object);
+    if (node->woken_)
+      for (const auto& component : node->components_)
+        if (component->awoken_ && !component->destroyed_) {
+          component->destroyed_ = true;
+          component->onDestroy();
+        }
+  tearDown(object);
   detach(object);
 }
 
-void Scene::endLifetimes(GameObject& object) {
-  for (const auto& component : object.components_) {
+void Scene::tearDown(GameObject& object) {
+  // Each lifetime ends as its teardown begins: a handle to anything of the tree reads null from
+  // then on, and what is not reached yet is still whole. One walk, so that each object and
+  // component is read once on its way out.
+  object.markDestroyed();
+  for (auto& component : object.components_) {
     component->destroyed_ = true;
     component->markDestroyed();
+    component.reset();
   }
-  object.markDestroyed();
-  for (auto& child : object.children_) endLifetimes(*child);
+  for (auto& child : object.children_) {
+    tearDown(*child);
+    child.reset();
+  }
 }
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {

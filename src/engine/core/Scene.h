@@ -48,7 +48,7 @@ class Scene {
   void destroy(GameObject& object);
   void keepAcrossLoads(GameObject& object);
 
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const ObjectList& roots() const { return roots_; }
   // An object by its path from a root ("Canvas/Home/Play") or, without a slash, by name anywhere.
   // Hidden objects are found too.
   GameObject* find(std::string_view path) const;
@@ -104,7 +104,8 @@ class Scene {
   void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
   void awaken(Component& component);
   void destroyNow(GameObject& object);
-  void endLifetimes(GameObject& object);
+  // Ends the lifetimes of the object and all below it and frees what is below it.
+  void tearDown(GameObject& object);
   std::unique_ptr<GameObject> detach(GameObject& object);
   std::unique_ptr<GameObject> cloneTree(const GameObject& source, GameObject* parent);
   void buildFromLayout();
@@ -114,7 +115,7 @@ class Scene {
 
   Layout layout_;
   std::vector<LayoutFault> layoutFaults_;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  ObjectList roots_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Component>> startsUnderWay_;  // kept for its room: a frame allocates nothing

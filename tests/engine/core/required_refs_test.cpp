@@ -69,3 +69,42 @@ TEST_F(RequiredRefsTest, AGuardTellsAMissingReferenceOnceAndAPresentOneNever) {
   EXPECT_TRUE(engine::present(follower, "leader", follower.leader));
   EXPECT_EQ(Log::lines().size(), 1u);
 }
+
+namespace {
+
+class Plain : public engine::Behaviour<Plain> {};
+
+// A component of a class of its own below Component, as the colliders are.
+class DirectFollower : public engine::Component {
+ public:
+  Ref<GameObject> leader;
+  void requiredRefs(engine::RequiredRefs& refs) const override { refs.need("leader", leader); }
+  std::unique_ptr<Component> clone() const override { return std::make_unique<DirectFollower>(*this); }
+};
+
+}  // namespace
+
+TEST_F(RequiredRefsTest, TheCheckReadsEveryKindOfComponentThatListsReferencesWhereverItIs) {
+  Scene scene;
+  scene.setLayout([](Scene& built) {
+    GameObject& mixed = built.create("Mixed");
+    mixed.addComponent<Plain>();
+    mixed.addComponent<Follower>();
+    GameObject& original = built.create("Original");
+    original.addComponent<Plain>();
+    original.addComponent<Follower>();
+    built.instantiate(original);
+    built.create("Direct").addComponent<DirectFollower>();
+    built.create("Quiet").addComponent<Plain>();
+  });
+  scene.loadNow();
+
+  std::vector<std::string> described;
+  for (const auto& fault : scene.layoutFaults()) described.push_back(engine::describe(fault));
+  EXPECT_EQ(described, (std::vector<std::string>{
+                           "layout fault: Mixed has no GameObject in its field leader",
+                           "layout fault: Original has no GameObject in its field leader",
+                           "layout fault: Original(Clone) has no GameObject in its field leader",
+                           "layout fault: Direct has no GameObject in its field leader",
+                       }));
+}
