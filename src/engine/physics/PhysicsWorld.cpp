@@ -60,6 +60,8 @@ void PhysicsWorld::remove(Rigidbody2D& rigidbody) { erase(rigidbodies_, rigidbod
 void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
 
 void PhysicsWorld::step() {
+  ++steps_;
+  // Every rigidbody before any collider: a carried collider reads its body's world matrix.
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
   for (Collider2D* collider : colliders_) collider->beforeStep();
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);

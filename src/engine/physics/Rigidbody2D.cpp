@@ -252,10 +252,19 @@ void Rigidbody2D::onDisable() {
 }
 
 void Rigidbody2D::beforeStep() {
-  if (pose_.push(*body_, gameObject().position().xy(), gameObject().rotation()) && setAside_) {
+  // The whole matrix, though the push takes only its position (the same to the bit as the
+  // object's position()): the colliders on the object read their scale from it next.
+  stepWorld_ = gameObject().worldMatrix();
+  stepWorldAt_ = world_->stepCount();
+  if (pose_.push(*body_, {stepWorld_.tx, stepWorld_.ty}, gameObject().rotation()) && setAside_) {
     asideCentre_ = physics::fromB2(body_->GetWorldCenter());
     asideRadians_ = body_->GetAngle();
   }
+}
+
+Affine2 Rigidbody2D::worldMatrixOfStep() const {
+  if (world_ && stepWorldAt_ == world_->stepCount()) return stepWorld_;
+  return gameObject().worldMatrix();
 }
 
 void Rigidbody2D::afterStep(float seconds, const b2Vec2& gravity) {

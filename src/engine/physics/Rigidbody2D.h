@@ -58,6 +58,9 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   // Called whenever Box2D recomputed the mass from the shapes.
   void massChanged();
   void beforeStep();
+  // The object's world matrix as beforeStep found it in the world's latest step, for the
+  // colliders it carries in the same step; worked out afresh when it has not been through one.
+  Affine2 worldMatrixOfStep() const;
   // After Box2D's step: moves a body set aside, forgets the step's pushes, writes the pose back.
   void afterStep(float seconds, const b2Vec2& gravity);
   void abandon();
@@ -78,6 +81,8 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
   physics::PoseLink pose_;
+  Affine2 stepWorld_;  // the object's world matrix before the step numbered stepWorldAt_
+  unsigned long stepWorldAt_ = 0;
   // The force and torque of this step's pushes, which Box2D adds up too but does not show.
   Vec2 stepForce_;
   float stepTorque_ = 0;
