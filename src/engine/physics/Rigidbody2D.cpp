@@ -251,20 +251,24 @@ void Rigidbody2D::onDisable() {
   for (Collider2D* collider : carried) collider->attach();
 }
 
+// The object's world position and matrix are worked out by the operations of its position() and
+// worldMatrix(), on its parent's world matrix kept from beforeStep: the same to the bit.
 void Rigidbody2D::beforeStep() {
-  // The whole matrix, though the push takes only its position (the same to the bit as the
-  // object's position()): the colliders on the object read their scale from it next.
-  stepWorld_ = gameObject().worldMatrix();
-  stepWorldAt_ = world_->stepCount();
-  if (pose_.push(*body_, {stepWorld_.tx, stepWorld_.ty}, gameObject().rotation()) && setAside_) {
+  const GameObject& object = gameObject();
+  const GameObject* parent = object.parent();
+  if (parent) stepParentWorld_ = parent->worldMatrix();
+  stepParentWorldAt_ = world_->stepCount();
+  const Vec2 local = object.transform.localPosition.xy();
+  if (pose_.push(*body_, parent ? stepParentWorld_.apply(local) : local, object.rotation()) && setAside_) {
     asideCentre_ = physics::fromB2(body_->GetWorldCenter());
     asideRadians_ = body_->GetAngle();
   }
 }
 
 Affine2 Rigidbody2D::worldMatrixOfStep() const {
-  if (world_ && stepWorldAt_ == world_->stepCount()) return stepWorld_;
-  return gameObject().worldMatrix();
+  const GameObject& object = gameObject();
+  if (!object.parent() || !world_ || stepParentWorldAt_ != world_->stepCount()) return object.worldMatrix();
+  return stepParentWorld_ * object.localMatrix();
 }
 
 void Rigidbody2D::afterStep(float seconds, const b2Vec2& gravity) {
