@@ -61,7 +61,8 @@ void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
 
 void PhysicsWorld::step() {
   ++steps_;
-  // Every rigidbody before any collider: a carried collider reads its body's world matrix.
+  // Every rigidbody before any collider: a carried collider builds on the parent's world matrix
+  // its rigidbody kept.
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
   for (Collider2D* collider : colliders_) collider->beforeStep();
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
