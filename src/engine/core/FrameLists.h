@@ -58,10 +58,14 @@ class FrameLists {
   };
   static constexpr int kPassCount = 3;
 
+  // Every way out of a list (disabled, hidden, destroyed) is counted as a change by the call that
+  // makes it, so while the count stands where it stood when the snapshot was taken, each member
+  // is still listed; only after a change is each one asked again.
   template <class Visit>
-  static void visitListed(const std::vector<Component*>& snapshot, Visit& visit) {
+  void visitListed(const std::vector<Component*>& snapshot, Visit& visit) const {
+    const unsigned long asTaken = changes_;
     for (Component* component : snapshot)
-      if (stillListed(*component)) visit(*component);
+      if (changes_ == asTaken || stillListed(*component)) visit(*component);
   }
   Pass& passOf(FramePass pass);
   void refresh(const ObjectList& roots);

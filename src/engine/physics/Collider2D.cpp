@@ -118,7 +118,8 @@ void Collider2D::rebuildFixture() {
 }
 
 void Collider2D::beforeStep() {
-  Affine2 world = gameObject().worldMatrix();
+  const bool carried = rigidbody_ && rigidbody_->world_ == world_;
+  const Affine2 world = carried ? rigidbody_->worldMatrixOfStep() : gameObject().worldMatrix();
   if (!sameScale(world.scale(), builtScale_)) rebuildFixture();
   if (ownBody_) pose_.push(*ownBody_, {world.tx, world.ty}, gameObject().rotation());
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/b2_timer.h>
+
 #include <algorithm>
 #include <string>
 
@@ -8,6 +10,17 @@
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+
+// Box2D times the phases of every step with b2Timer for b2World::GetProfile(), which reads the
+// clock ten times a step and seven more for each island it solves: a tenth of a headless run's
+// processor time. Nothing here reads that profile, so the timer is defined here without a clock,
+// and every b2Profile figure stays 0. The program's definitions take the place of Box2D's own:
+// the shared library calls them through its procedure linkage table, and from Box2D's static
+// archive (the browser build) the member holding its timer is never pulled, because this file,
+// which every use of the world links, defines all three first.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
 
 namespace engine {
 namespace {
@@ -47,6 +60,9 @@ void PhysicsWorld::remove(Rigidbody2D& rigidbody) { erase(rigidbodies_, rigidbod
 void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
 
 void PhysicsWorld::step() {
+  ++steps_;
+  // Every rigidbody before any collider: a carried collider builds on the parent's world matrix
+  // its rigidbody kept.
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
   for (Collider2D* collider : colliders_) collider->beforeStep();
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);

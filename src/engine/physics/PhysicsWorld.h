@@ -33,6 +33,8 @@ class PhysicsWorld {
   void step();
 
   int bodyCount() const { return world_.GetBodyCount(); }
+  // How many steps have begun: work done for one step can tell that it is still that step.
+  unsigned long stepCount() const { return steps_; }
 
  private:
   friend class Collider2D;
@@ -50,6 +52,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> rigidbodies_;
   std::vector<Collider2D*> colliders_;
   PhysicsWorld* previous_ = nullptr;
+  unsigned long steps_ = 0;
 };
 
 }  // namespace engine

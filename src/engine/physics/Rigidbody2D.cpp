@@ -251,11 +251,24 @@ void Rigidbody2D::onDisable() {
   for (Collider2D* collider : carried) collider->attach();
 }
 
+// The object's world position and matrix are worked out by the operations of its position() and
+// worldMatrix(), on its parent's world matrix kept from beforeStep: the same to the bit.
 void Rigidbody2D::beforeStep() {
-  if (pose_.push(*body_, gameObject().position().xy(), gameObject().rotation()) && setAside_) {
+  const GameObject& object = gameObject();
+  const GameObject* parent = object.parent();
+  if (parent) stepParentWorld_ = parent->worldMatrix();
+  stepParentWorldAt_ = world_->stepCount();
+  const Vec2 local = object.transform.localPosition.xy();
+  if (pose_.push(*body_, parent ? stepParentWorld_.apply(local) : local, object.rotation()) && setAside_) {
     asideCentre_ = physics::fromB2(body_->GetWorldCenter());
     asideRadians_ = body_->GetAngle();
   }
+}
+
+Affine2 Rigidbody2D::worldMatrixOfStep() const {
+  const GameObject& object = gameObject();
+  if (!object.parent() || !world_ || stepParentWorldAt_ != world_->stepCount()) return object.worldMatrix();
+  return stepParentWorld_ * object.localMatrix();
 }
 
 void Rigidbody2D::afterStep(float seconds, const b2Vec2& gravity) {

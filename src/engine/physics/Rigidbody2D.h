@@ -58,6 +58,9 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   // Called whenever Box2D recomputed the mass from the shapes.
   void massChanged();
   void beforeStep();
+  // The object's world matrix, on its parent's as beforeStep found it in the world's latest step:
+  // the colliders it carries read it in the same step, when nothing has moved the parent since.
+  Affine2 worldMatrixOfStep() const;
   // After Box2D's step: moves a body set aside, forgets the step's pushes, writes the pose back.
   void afterStep(float seconds, const b2Vec2& gravity);
   void abandon();
@@ -78,6 +81,8 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
   physics::PoseLink pose_;
+  Affine2 stepParentWorld_;  // the parent's world matrix before the step numbered stepParentWorldAt_
+  unsigned long stepParentWorldAt_ = 0;
   // The force and torque of this step's pushes, which Box2D adds up too but does not show.
   Vec2 stepForce_;
   float stepTorque_ = 0;

@@ -15,6 +15,7 @@ namespace engine {
 // past 32 bits. Its key exists, it reads as 0 and "", and the next write of the key replaces it.
 struct OddValue {
   std::string kind;  // "a real number", ... for the warning that names the key
+  bool operator==(const OddValue&) const = default;
 };
 
 using PrefValue = std::variant<std::int32_t, std::string, OddValue>;

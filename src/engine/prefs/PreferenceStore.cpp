@@ -83,12 +83,15 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) { 
 
 void PreferenceStore::set(std::string_view key, PrefValue value) {
   auto found = values_.find(key);
+  // The value the key holds already, while nothing waits to be saved: the file holds it too.
+  const bool alreadySaved = found != values_.end() && found->second == value && unsaved_.empty();
   if (found != values_.end())
     found->second = std::move(value);
   else
     found = values_.emplace(std::string(key), std::move(value)).first;
   Prefs::changed();
   if (auto odd = warned_.find(key); odd != warned_.end()) warned_.erase(odd);
+  if (alreadySaved) return;
   if (unsaved_.find(key) == unsaved_.end()) unsaved_.emplace(key);
   if (batchDepth_ == 0) saveUnsaved();
 }

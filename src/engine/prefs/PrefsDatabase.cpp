@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,11 @@ constexpr const char* kCreateTable =
     "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, value ANY NOT NULL) STRICT, WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
+// The write-ahead log: a header, then each page written with a frame header of its own.
+constexpr long kLogHeaderBytes = 32;
+constexpr long kFrameHeaderBytes = 24;
+constexpr long kCheckpointPages = 64;
 
 struct Fault {
   bool damaged;
@@ -73,8 +79,15 @@ Check useWriteAheadLog(sqlite3* connection) {
   // The store is a few pages: folding the log back into the file every few commits, and
   // cutting it down to a small size, keeps the log from taking the last free bytes of a
   // nearly full disk (where a growing log would make every later save fail).
-  if (Check fault = execute(connection, "PRAGMA wal_autocheckpoint = 64")) return fault;
-  return execute(connection, "PRAGMA journal_size_limit = 262144");
+  if (Check fault = execute(connection, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str()))
+    return fault;
+  // The small size is what the pages between two checkpoints take: a log that reached no
+  // further is written over from its start as it is, and only one that a larger commit grew
+  // past it is cut (cutting every log just short of that cost a truncation each checkpoint).
+  std::string pageSize;
+  if (Check fault = firstText(connection, "PRAGMA page_size", pageSize)) return fault;
+  const long logSize = kLogHeaderBytes + kCheckpointPages * (kFrameHeaderBytes + std::stol(pageSize));
+  return execute(connection, ("PRAGMA journal_size_limit = " + std::to_string(logSize)).c_str());
 }
 
 Check checkIntegrity(sqlite3* connection) {

@@ -203,6 +203,32 @@ TEST_F(SaveFailureTest, TheHookAfterACommitRunsOncePerCommitAndNeverForAFailedSa
   EXPECT_EQ(onDisk()["Apple"], "4");
 }
 
+// Writing the value a key holds commits nothing while nothing waits (the file holds it already),
+// but still carries the keys whose saves failed before.
+TEST_F(SaveFailureTest, AValueWrittenAgainCommitsOnlyWhatWaits) {
+  auto store = open();
+  int commits = 0;
+  store->setAfterCommit([&commits] { ++commits; });
+  store->setInt("isLogin", 0);
+  store->setString("currentKnife", "Knife_1");
+  ASSERT_EQ(commits, 2);
+  store->setInt("isLogin", 0);
+  store->setString("currentKnife", "Knife_1");
+  EXPECT_EQ(commits, 2);
+  store->setString("isLogin", "0");
+  EXPECT_EQ(commits, 3) << "the same digits of the other kind are another value";
+
+  {
+    WriteLock lock(file());
+    store->setInt("Apple", 5);
+  }
+  ASSERT_TRUE(store->savingFails());
+  store->setString("isLogin", "0");
+  EXPECT_FALSE(store->savingFails());
+  EXPECT_EQ(commits, 4);
+  EXPECT_EQ(onDisk()["Apple"], "5");
+}
+
 TEST_F(SaveFailureTest, AStoreWhoseFileIsNotKeptSaysSoForTheWholeRun) {
   auto store = open();
   EXPECT_FALSE(store->savingFails());
