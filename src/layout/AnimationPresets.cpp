@@ -110,7 +110,6 @@ std::vector<MadeState>& madeStates() {
   return made;
 }
 
-
 bool onlyKnownFields(ContentFile& file, const nlohmann::json& object, const std::string& entry,
                      const auto& fields, const char* what) {
   for (const auto& item : object.items()) {
