@@ -17,6 +17,7 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody2D;
 namespace physics {
+class StepPoses;
 class TriggerContacts;
 }
 
@@ -59,7 +60,7 @@ class Collider2D : public Component {
   void attach();
   void detach();
   void rebuildFixture();
-  void beforeStep();
+  void beforeStep(physics::StepPoses& poses);
   void abandon();
 
   bool trigger_ = false;

@@ -190,3 +190,37 @@ TEST(Scene, EveryChangeASearchCouldSeeMovesTheChangeCountOn) {
   harness.frames(2);
   EXPECT_EQ(scene.changes(), still) << "frames that change nothing";
 }
+
+// Placing an object in the world at once gives the local pose that setPosition and setRotation
+// give, and reads back what position() and rotation() read then, to the bit, under a turned and
+// scaled parent as at a root (-0 included, whose sum with a parent's angle differs from +0's).
+TEST(Scene, PlacingInTheWorldMatchesSettingPositionAndRotation) {
+  std::vector<std::pair<GameObject*, GameObject*>> twins;  // set step by step, placed at once
+  Harness harness({[&](Scene& scene) {
+    GameObject& turned = scene.create("Turned");
+    turned.transform.localPosition = {0.5f, -3, 0};
+    turned.transform.localEulerAngles.z = 37.25f;
+    turned.transform.localScale = {1.5f, 0.75f, 1};
+    GameObject& holder = scene.create("Holder", &turned);
+    holder.transform.localEulerAngles.z = -0.0f;
+    holder.transform.localPosition = {1, 2, 0};
+    for (GameObject* parent : {static_cast<GameObject*>(nullptr), &holder})
+      twins.emplace_back(&scene.create("Stepwise", parent), &scene.create("AtOnce", parent));
+  }});
+  auto same = [](auto a, auto b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const struct {
+    Vec3 position;
+    float degrees;
+  } poses[] = {{{0, 0, 4}, 0.0f}, {{0, 0, 4}, -0.0f}, {{-2.5f, 7.125f, 1}, 123.4f}, {{1e-3f, -40, 0}, -721.5f}};
+  for (const auto& pose : poses)
+    for (auto [stepwise, atOnce] : twins) {
+      stepwise->setPosition(pose.position);
+      stepwise->setRotation(pose.degrees);
+      const GameObject::WorldPose placed = atOnce->placeInWorld(pose.position, pose.degrees);
+      const std::string where = stepwise->parent() ? "under a parent" : "at a root";
+      EXPECT_TRUE(same(stepwise->transform.localPosition, atOnce->transform.localPosition)) << where;
+      EXPECT_TRUE(same(stepwise->transform.localEulerAngles, atOnce->transform.localEulerAngles)) << where;
+      EXPECT_TRUE(same(stepwise->position().xy(), placed.position)) << where;
+      EXPECT_TRUE(same(stepwise->rotation(), placed.degrees)) << where << ", " << pose.degrees << " degrees";
+    }
+}
