@@ -12,6 +12,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/Harness.h"
 
 using engine::GameObject;
@@ -154,8 +157,30 @@ TEST(Scene, FindsComponentsByTheirClassOrABaseOfIt) {
     EXPECT_EQ(knife->getComponent<Recorder>(), owned[2].get());
     EXPECT_EQ(knife->getComponent<engine::CircleCollider2D>(), nullptr);
     EXPECT_EQ(knife->getComponent<engine::Animator>(), nullptr);
+    EXPECT_EQ(knife->getComponent<engine::Tintable>(), nullptr);
   }
   EXPECT_EQ(harness.scene().findAll<engine::Collider2D>().size(), 2u);
+}
+
+// What an animated colour writes to: the first tintable component, of any of the drawables,
+// behind components that are not.
+TEST(Scene, FindsTheTintableComponentOfEachDrawable) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) {
+    scene.create("Sprite").addComponent<engine::SpriteRenderer>();
+    scene.create("Image").addComponent<engine::ui::Image>();
+    GameObject& label = scene.create("Label");
+    label.addComponent<Recorder>(journal);
+    label.addComponent<engine::ui::Text>();
+    label.addComponent<engine::ui::Image>();
+  }});
+  Scene& scene = harness.scene();
+  engine::Component* sprite = scene.find("Sprite")->getComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(scene.find("Sprite")->getComponent<engine::Tintable>(), dynamic_cast<engine::Tintable*>(sprite));
+  engine::Component* image = scene.find("Image")->getComponent<engine::ui::Image>();
+  EXPECT_EQ(scene.find("Image")->getComponent<engine::Tintable>(), dynamic_cast<engine::Tintable*>(image));
+  engine::Component* text = scene.find("Label")->getComponent<engine::ui::Text>();
+  EXPECT_EQ(scene.find("Label")->getComponent<engine::Tintable>(), dynamic_cast<engine::Tintable*>(text));
 }
 
 // Whatever can change what a search by path finds moves the scene's change count on, so that an
