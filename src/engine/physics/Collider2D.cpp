@@ -12,7 +12,6 @@
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/StepPoses.h"
 
 namespace engine {
 namespace {
@@ -118,11 +117,11 @@ void Collider2D::rebuildFixture() {
   ++generation_;
 }
 
-void Collider2D::beforeStep(physics::StepPoses& poses) {
+void Collider2D::beforeStep() {
   const bool carried = rigidbody_ && rigidbody_->world_ == world_;
-  const Affine2 world = carried ? rigidbody_->worldMatrixOfStep() : poses.worldMatrix(gameObject());
+  const Affine2 world = carried ? rigidbody_->worldMatrixOfStep() : gameObject().worldMatrix();
   if (!sameScale(world.scale(), builtScale_)) rebuildFixture();
-  if (ownBody_) pose_.push(*ownBody_, {world.tx, world.ty}, poses.rotation(gameObject()));
+  if (ownBody_) pose_.push(*ownBody_, {world.tx, world.ty}, gameObject().rotation());
 }
 
 void Collider2D::abandon() {

@@ -17,7 +17,6 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody2D;
 namespace physics {
-class StepPoses;
 class TriggerContacts;
 }
 
@@ -60,7 +59,7 @@ class Collider2D : public Component {
   void attach();
   void detach();
   void rebuildFixture();
-  void beforeStep(physics::StepPoses& poses);
+  void beforeStep();
   void abandon();
 
   bool trigger_ = false;

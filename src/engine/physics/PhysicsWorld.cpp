@@ -62,12 +62,9 @@ void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
 void PhysicsWorld::step() {
   ++steps_;
   // Every rigidbody before any collider: a carried collider builds on the parent's world matrix
-  // its rigidbody kept. Nothing moves an object until Box2D's step, so the poses of the parents
-  // hold for all the pushes.
-  poses_.clear();
-  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep(poses_);
-  for (Collider2D* collider : colliders_) collider->beforeStep(poses_);
-  poses_.clear();
+  // its rigidbody kept.
+  for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
+  for (Collider2D* collider : colliders_) collider->beforeStep();
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->afterStep(Time::kFixedDeltaTime, world_.GetGravity());
   triggers_.dispatch();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/StepPoses.h"
 #include "engine/physics/TriggerContacts.h"
 
 namespace engine {
@@ -52,7 +51,6 @@ class PhysicsWorld {
   b2World world_;
   std::vector<Rigidbody2D*> rigidbodies_;
   std::vector<Collider2D*> colliders_;
-  physics::StepPoses poses_;  // kept for its room: a step allocates nothing
   PhysicsWorld* previous_ = nullptr;
   unsigned long steps_ = 0;
 };

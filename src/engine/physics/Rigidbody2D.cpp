@@ -12,7 +12,6 @@
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/StepPoses.h"
 
 namespace engine {
 namespace {
@@ -254,13 +253,13 @@ void Rigidbody2D::onDisable() {
 
 // The object's world position and matrix are worked out by the operations of its position() and
 // worldMatrix(), on its parent's world matrix kept from beforeStep: the same to the bit.
-void Rigidbody2D::beforeStep(physics::StepPoses& poses) {
+void Rigidbody2D::beforeStep() {
   const GameObject& object = gameObject();
   const GameObject* parent = object.parent();
-  if (parent) stepParentWorld_ = poses.parentWorldMatrix(object);
+  if (parent) stepParentWorld_ = parent->worldMatrix();
   stepParentWorldAt_ = world_->stepCount();
   const Vec2 local = object.transform.localPosition.xy();
-  if (pose_.push(*body_, parent ? stepParentWorld_.apply(local) : local, poses.rotation(object)) && setAside_) {
+  if (pose_.push(*body_, parent ? stepParentWorld_.apply(local) : local, object.rotation()) && setAside_) {
     asideCentre_ = physics::fromB2(body_->GetWorldCenter());
     asideRadians_ = body_->GetAngle();
   }

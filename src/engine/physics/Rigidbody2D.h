@@ -13,9 +13,6 @@ namespace engine {
 
 class Collider2D;
 class PhysicsWorld;
-namespace physics {
-class StepPoses;
-}
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
@@ -60,7 +57,7 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   bool canPush(const char* what) const;
   // Called whenever Box2D recomputed the mass from the shapes.
   void massChanged();
-  void beforeStep(physics::StepPoses& poses);
+  void beforeStep();
   // The object's world matrix, on its parent's as beforeStep found it in the world's latest step:
   // the colliders it carries read it in the same step, when nothing has moved the parent since.
   Affine2 worldMatrixOfStep() const;
