@@ -28,12 +28,10 @@ bool isRaycastTarget(const GameObject& element) {
 }  // namespace
 
 GameObject* raycast(const Scene& scene, Vec2 canvasPoint) {
-  GameObject* topmost = nullptr;
-  forEachElement(scene, Pose::Laid, [&](GameObject& element, const Frame& frame) {
+  return lastElementWhere(scene, Pose::Laid, [&](GameObject& element, const Frame& frame) {
     // The cheap test first: most elements lie elsewhere, and their components need no look.
-    if (frame.contains(canvasPoint) && isRaycastTarget(element)) topmost = &element;
+    return frame.contains(canvasPoint) && isRaycastTarget(element);
   });
-  return topmost;
 }
 
 bool routePress(Scene& scene, Vec2 canvasPoint) {
