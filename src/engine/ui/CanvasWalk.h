@@ -14,11 +14,7 @@ enum class Pose {
 };
 
 using ElementVisit = std::function<void(GameObject& element, const Frame& frame)>;
-using ElementTest = std::function<bool(GameObject& element, const Frame& frame)>;
 
 void forEachElement(const Scene& scene, Pose pose, const ElementVisit& visit);
-// The last element of the walk for which `test` holds (the topmost one drawn), or null. The
-// walk runs backwards and stops there: the elements after it are never tested.
-GameObject* lastElementWhere(const Scene& scene, Pose pose, const ElementTest& test);
 
 }  // namespace engine::ui

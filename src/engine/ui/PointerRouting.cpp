@@ -28,10 +28,12 @@ bool isRaycastTarget(const GameObject& element) {
 }  // namespace
 
 GameObject* raycast(const Scene& scene, Vec2 canvasPoint) {
-  return lastElementWhere(scene, Pose::Laid, [&](GameObject& element, const Frame& frame) {
+  GameObject* topmost = nullptr;
+  forEachElement(scene, Pose::Laid, [&](GameObject& element, const Frame& frame) {
     // The cheap test first: most elements lie elsewhere, and their components need no look.
-    return frame.contains(canvasPoint) && isRaycastTarget(element);
+    if (frame.contains(canvasPoint) && isRaycastTarget(element)) topmost = &element;
   });
+  return topmost;
 }
 
 bool routePress(Scene& scene, Vec2 canvasPoint) {
