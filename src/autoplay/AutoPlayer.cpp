@@ -87,6 +87,7 @@ void AutoPlayer::update() {
 
 // The screens in front of play, topmost first; true when one of them needed the bot.
 bool AutoPlayer::handleScreens() {
+  if (scene().changes() == noScreenAtChange_ && errand_ == noScreenErrand_) return false;
   if (shown(findOnScreen("Canvas/LoadingScreen/Loading"))) return true;
   if (pressIfShown("Canvas/Update/UpdatePanel/Card/Back")) return true;
   Manager* manager = Manager::Instance.get();
@@ -117,7 +118,10 @@ bool AutoPlayer::handleScreens() {
   if (shown(findOnScreen("Canvas/MenuPanel"))) {
     if (errand_ != Errand::None && runErrand()) return true;
     if (pressIfShown("Canvas/MenuPanel/Play")) return true;
+    return false;
   }
+  noScreenAtChange_ = scene().changes();
+  noScreenErrand_ = errand_;
   return false;
 }
 

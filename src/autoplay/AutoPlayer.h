@@ -98,4 +98,8 @@ class AutoPlayer : public engine::Behaviour<AutoPlayer> {
   };
   std::vector<Found> found_;
   unsigned long foundAtChange_ = ~0ul;
+  // The scene's change count and the errand when handleScreens last found no screen in front
+  // of play (and not the menu): the screens' shown flags cannot have changed while both stand.
+  unsigned long noScreenAtChange_ = ~0ul;
+  Errand noScreenErrand_ = Errand::None;
 };

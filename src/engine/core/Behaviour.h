@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Colour.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ concept OverridesRequiredRefs =
     requires { requires !std::is_same_v<decltype(&Self::requiredRefs), void (Component::*)(RequiredRefs&) const>; };
 
 // A class that derives from another component class instead of from Behaviour itself overrides
-// framePasses too when it adds frame hooks of its own, and listsRequiredRefs when it lists
-// references of its own: the checks see Self's hooks only.
+// framePasses too when it adds frame hooks of its own, listsRequiredRefs when it lists
+// references of its own, and tintable when it adds Tintable: the checks see Self only.
 template <class Self>
 class Behaviour : public Component {
  public:
@@ -44,6 +45,12 @@ class Behaviour : public Component {
     return OverridesRequiredRefs<Self>;
   }
   ComponentKind kind() const override { return &kKindTag; }
+  Tintable* tintable() override {
+    if constexpr (std::is_base_of_v<Tintable, Self>)
+      return static_cast<Self*>(this);
+    else
+      return nullptr;
+  }
   static ComponentKind classKind() { return &kKindTag; }
 
  protected:

@@ -15,6 +15,7 @@ class GameObject;
 class Scene;
 class Collider2D;
 class RequiredRefs;
+class Tintable;
 
 // Names the class of a component made through Behaviour<Self>, one address per class: finding a
 // component of a class compares it instead of asking dynamic_cast (ComponentCast.h).
@@ -77,6 +78,9 @@ class Component : public Tracked {
   virtual ComponentKind kind() const { return nullptr; }
   // kind(), read once it is attached.
   ComponentKind attachedKind() const { return kind_; }
+  // The component as something tintable (Colour.h), or null. Behaviour answers from its class,
+  // so that an animated colour finds its target without dynamic_cast.
+  virtual Tintable* tintable() { return nullptr; }
 
  private:
   friend class GameObject;

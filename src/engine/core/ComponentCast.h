@@ -3,7 +3,7 @@
 // A class made through Behaviour<T> is T itself or derives from it, so a component is a T
 // exactly when it carries Behaviour<T>'s kind; no such component is of a class that derives
 // from Component by another way (it would hold two Components), and a final class is matched
-// by its type alone.
+// by its type alone. A Tintable is what the class of a Behaviour says it is.
 #include <type_traits>
 #include <typeinfo>
 
@@ -24,6 +24,8 @@ T* componentAs(Component& component) {
       return typeid(component) == typeid(Class) ? static_cast<Class*>(&component) : nullptr;
     else
       return dynamic_cast<Class*>(&component);
+  } else if constexpr (std::is_same_v<Class, Tintable>) {
+    return component.attachedKind() != nullptr ? component.tintable() : dynamic_cast<Tintable*>(&component);
   } else {
     return dynamic_cast<Class*>(&component);
   }

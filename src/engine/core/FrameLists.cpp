@@ -27,9 +27,11 @@ void FrameLists::refresh(const ObjectList& roots) {
 void FrameLists::gather(const GameObject& object) {
   if (!object.activeInHierarchy_) return;
   for (const auto& component : object.components_) {
-    if (!component->awoken_ || !component->enabled_ || component->destroyed_) continue;
+    // Most components (layout, images, texts, colliders) take part in no pass: asked first.
+    const unsigned passes = component->passes_;
+    if (passes == 0 || !component->awoken_ || !component->enabled_ || component->destroyed_) continue;
     for (int index = 0; index < kPassCount; ++index)
-      if (component->passes_ & (1u << index)) passes_[index].members.push_back(component.get());
+      if (passes & (1u << index)) passes_[index].members.push_back(component.get());
   }
   for (const auto& child : object.children_) gather(*child);
 }

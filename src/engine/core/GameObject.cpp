@@ -127,6 +127,15 @@ void GameObject::setRotation(float worldDegrees) {
   transform.localEulerAngles.z = worldDegrees - parentRotation;
 }
 
+GameObject::WorldPose GameObject::placeInWorld(Vec3 position, float worldDegrees) {
+  const Affine2 parentWorld = parent_ ? parent_->worldMatrix() : Affine2{};
+  const float parentRotation = parent_ ? parent_->rotation() : 0.0f;
+  const Vec2 local = parent_ ? parentWorld.inverse().apply(position.xy()) : position.xy();
+  transform.localPosition = {local.x, local.y, position.z};
+  transform.localEulerAngles.z = worldDegrees - parentRotation;
+  return {parent_ ? parentWorld.apply(local) : local, parentRotation + transform.localEulerAngles.z};
+}
+
 Vec2 GameObject::lossyScale() const { return worldMatrix().scale(); }
 
 void GameObject::attach(std::unique_ptr<Component> component) {

@@ -67,6 +67,13 @@ class GameObject : public Tracked {
   void setPosition(Vec3 world);
   float rotation() const;  // world angle about z in degrees
   void setRotation(float worldDegrees);
+  // setPosition and setRotation at once, giving back the pose that position() and rotation()
+  // read after them, with one look at the ancestors instead of four.
+  struct WorldPose {
+    Vec2 position;
+    float degrees;
+  };
+  WorldPose placeInWorld(Vec3 position, float worldDegrees);
   void rotate(float degrees) { transform.localEulerAngles.z += degrees; }
   Vec2 lossyScale() const;
 

@@ -18,16 +18,6 @@ Affine2 Affine2::fromTRS(Vec2 translation, float degrees, Vec2 scale) {
   return fromTRS(translation, Turn::ofDegrees(degrees), scale);
 }
 
-Affine2 Affine2::fromTRS(Vec2 translation, Turn turn, Vec2 scale) {
-  const auto [cosine, sine] = turn;
-  return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x, translation.y};
-}
-
-Affine2 Affine2::operator*(const Affine2& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 Affine2 Affine2::inverse() const {
   float determinant = a * d - b * c;
   if (determinant == 0.0f) return {};
@@ -39,12 +29,5 @@ Affine2 Affine2::inverse() const {
 }
 
 float Affine2::rotationDegrees() const { return std::atan2(b, a) / kDegreesToRadians; }
-
-Vec2 Affine2::scale() const {
-  float sx = std::sqrt(a * a + b * b);
-  float determinant = a * d - b * c;
-  float sy = sx == 0.0f ? std::sqrt(c * c + d * d) : determinant / sx;
-  return {sx, sy};
-}
 
 }  // namespace engine

@@ -41,14 +41,27 @@ struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine2 fromTRS(Vec2 translation, float degrees, Vec2 scale);
-  static Affine2 fromTRS(Vec2 translation, Turn turn, Vec2 scale);
-  Affine2 operator*(const Affine2& o) const;
+  // Inline with the product and the scale: the physics step asks for them for every carried
+  // body, and each is a handful of operations (the same ones, to the bit, wherever inlined).
+  static Affine2 fromTRS(Vec2 translation, Turn turn, Vec2 scale) {
+    return {turn.cosine * scale.x, turn.sine * scale.x, -turn.sine * scale.y, turn.cosine * scale.y, translation.x,
+            translation.y};
+  }
+  Affine2 operator*(const Affine2& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine2 inverse() const;
   // Rotation in degrees and scale that this map applies (shear, if any, is dropped).
   float rotationDegrees() const;
-  Vec2 scale() const;
+  Vec2 scale() const {
+    const float sx = std::sqrt(a * a + b * b);
+    const float determinant = a * d - b * c;
+    const float sy = sx == 0.0f ? std::sqrt(c * c + d * d) : determinant / sx;
+    return {sx, sy};
+  }
 };
 
 }  // namespace engine

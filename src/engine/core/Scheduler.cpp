@@ -13,11 +13,12 @@ Scheduler::~Scheduler() {
 
 void Scheduler::invoke(Component& target, const std::string& name, float delay, float repeatRate) {
   const CallTable* table = target.callTable();
-  if (!table || !table->find(name)) {
+  const CallTable::Operation* operation = table ? table->find(name) : nullptr;
+  if (!operation) {
     Log::debug("no operation named \"" + name + "\" to call");
     return;
   }
-  calls_.push_back({Ref<Component>(target), name, Time::time() + std::max(0.0f, delay), repeatRate,
+  calls_.push_back({Ref<Component>(target), name, operation, Time::time() + std::max(0.0f, delay), repeatRate,
                     Time::frameCount()});
 }
 
@@ -81,14 +82,14 @@ void Scheduler::runCalls() {
       continue;
     }
     if (!Time::reached(call.due) || call.scheduledFrame >= frame) continue;
-    std::string name = call.name;
+    const CallTable::Operation& operation = *call.operation;
     if (call.repeatRate >= 0.0f) {
       call.due += std::max(call.repeatRate, Time::kFixedDeltaTime / 2);
     } else {
       call.cancelled = true;
     }
     // The call may add, cancel or reschedule calls; `call` must not be used after it.
-    target->callByName(name);
+    operation(*target);
   }
   std::erase_if(calls_, [](const PendingCall& call) { return call.cancelled; });
 }

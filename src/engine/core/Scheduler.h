@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/CallTable.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ class Scheduler {
   struct PendingCall {
     Ref<Component> target;
     std::string name;
+    const CallTable::Operation* operation;  // found as the call was made: tables only grow
     double due;
     float repeatRate;  // below 0: runs once
     long scheduledFrame;

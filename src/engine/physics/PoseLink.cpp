@@ -20,9 +20,9 @@ bool PoseLink::push(b2Body& body, Vec2 objectPosition, float objectDegrees) {
 
 void PoseLink::pull(Vec2 bodyPosition, float bodyRadians, GameObject& object) {
   if (bodyPosition == bodyPosition_ && bodyRadians == bodyRadians_) return;
-  object.setPosition({bodyPosition.x, bodyPosition.y, object.transform.localPosition.z});
-  object.setRotation(toDegrees(bodyRadians));
-  remember(bodyPosition, bodyRadians, object.position().xy(), object.rotation());
+  const GameObject::WorldPose placed =
+      object.placeInWorld({bodyPosition.x, bodyPosition.y, object.transform.localPosition.z}, toDegrees(bodyRadians));
+  remember(bodyPosition, bodyRadians, placed.position, placed.degrees);
 }
 
 void PoseLink::remember(Vec2 bodyPosition, float bodyRadians, Vec2 objectPosition, float objectDegrees) {

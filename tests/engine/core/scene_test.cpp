@@ -12,6 +12,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/Harness.h"
 
 using engine::GameObject;
@@ -154,8 +157,30 @@ TEST(Scene, FindsComponentsByTheirClassOrABaseOfIt) {
     EXPECT_EQ(knife->getComponent<Recorder>(), owned[2].get());
     EXPECT_EQ(knife->getComponent<engine::CircleCollider2D>(), nullptr);
     EXPECT_EQ(knife->getComponent<engine::Animator>(), nullptr);
+    EXPECT_EQ(knife->getComponent<engine::Tintable>(), nullptr);
   }
   EXPECT_EQ(harness.scene().findAll<engine::Collider2D>().size(), 2u);
+}
+
+// What an animated colour writes to: the first tintable component, of any of the drawables,
+// behind components that are not.
+TEST(Scene, FindsTheTintableComponentOfEachDrawable) {
+  Journal journal;
+  Harness harness({[&](Scene& scene) {
+    scene.create("Sprite").addComponent<engine::SpriteRenderer>();
+    scene.create("Image").addComponent<engine::ui::Image>();
+    GameObject& label = scene.create("Label");
+    label.addComponent<Recorder>(journal);
+    label.addComponent<engine::ui::Text>();
+    label.addComponent<engine::ui::Image>();
+  }});
+  Scene& scene = harness.scene();
+  engine::Component* sprite = scene.find("Sprite")->getComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(scene.find("Sprite")->getComponent<engine::Tintable>(), dynamic_cast<engine::Tintable*>(sprite));
+  engine::Component* image = scene.find("Image")->getComponent<engine::ui::Image>();
+  EXPECT_EQ(scene.find("Image")->getComponent<engine::Tintable>(), dynamic_cast<engine::Tintable*>(image));
+  engine::Component* text = scene.find("Label")->getComponent<engine::ui::Text>();
+  EXPECT_EQ(scene.find("Label")->getComponent<engine::Tintable>(), dynamic_cast<engine::Tintable*>(text));
 }
 
 // Whatever can change what a search by path finds moves the scene's change count on, so that an
@@ -189,4 +214,38 @@ TEST(Scene, EveryChangeASearchCouldSeeMovesTheChangeCountOn) {
   const unsigned long still = scene.changes();
   harness.frames(2);
   EXPECT_EQ(scene.changes(), still) << "frames that change nothing";
+}
+
+// Placing an object in the world at once gives the local pose that setPosition and setRotation
+// give, and reads back what position() and rotation() read then, to the bit, under a turned and
+// scaled parent as at a root (-0 included, whose sum with a parent's angle differs from +0's).
+TEST(Scene, PlacingInTheWorldMatchesSettingPositionAndRotation) {
+  std::vector<std::pair<GameObject*, GameObject*>> twins;  // set step by step, placed at once
+  Harness harness({[&](Scene& scene) {
+    GameObject& turned = scene.create("Turned");
+    turned.transform.localPosition = {0.5f, -3, 0};
+    turned.transform.localEulerAngles.z = 37.25f;
+    turned.transform.localScale = {1.5f, 0.75f, 1};
+    GameObject& holder = scene.create("Holder", &turned);
+    holder.transform.localEulerAngles.z = -0.0f;
+    holder.transform.localPosition = {1, 2, 0};
+    for (GameObject* parent : {static_cast<GameObject*>(nullptr), &holder})
+      twins.emplace_back(&scene.create("Stepwise", parent), &scene.create("AtOnce", parent));
+  }});
+  auto same = [](auto a, auto b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const struct {
+    Vec3 position;
+    float degrees;
+  } poses[] = {{{0, 0, 4}, 0.0f}, {{0, 0, 4}, -0.0f}, {{-2.5f, 7.125f, 1}, 123.4f}, {{1e-3f, -40, 0}, -721.5f}};
+  for (const auto& pose : poses)
+    for (auto [stepwise, atOnce] : twins) {
+      stepwise->setPosition(pose.position);
+      stepwise->setRotation(pose.degrees);
+      const GameObject::WorldPose placed = atOnce->placeInWorld(pose.position, pose.degrees);
+      const std::string where = stepwise->parent() ? "under a parent" : "at a root";
+      EXPECT_TRUE(same(stepwise->transform.localPosition, atOnce->transform.localPosition)) << where;
+      EXPECT_TRUE(same(stepwise->transform.localEulerAngles, atOnce->transform.localEulerAngles)) << where;
+      EXPECT_TRUE(same(stepwise->position().xy(), placed.position)) << where;
+      EXPECT_TRUE(same(stepwise->rotation(), placed.degrees)) << where << ", " << pose.degrees << " degrees";
+    }
 }
