@@ -21,14 +21,38 @@ struct LifetimeId {
 };
 
 namespace lifetimes {
-// Made once and never destroyed: things that end while the program exits still find it.
-inline std::vector<std::uint32_t>& generations() {
-  static std::vector<std::uint32_t>& table = *new std::vector<std::uint32_t>();
-  return table;
+namespace detail {
+// The generation of every slot, and the slots free for a later thing. In place before any code
+// runs and never torn down, so that things that end while the program exits still find it; a
+// load begins and ends thousands of lifetimes, each a few inlined instructions.
+struct Table {
+  std::vector<std::uint32_t> generations;
+  std::vector<std::uint32_t> freeSlots;
+};
+union KeptTable {
+  Table table;
+  constexpr KeptTable() : table() {}
+  ~KeptTable() {}
+};
+inline constinit KeptTable kept;
+}  // namespace detail
+
+inline bool current(LifetimeId id) { return detail::kept.table.generations[id.slot] == id.generation; }
+inline LifetimeId begin() {
+  detail::Table& table = detail::kept.table;
+  if (table.freeSlots.empty()) {
+    table.generations.push_back(0);
+    return {static_cast<std::uint32_t>(table.generations.size() - 1), 0};
+  }
+  const std::uint32_t slot = table.freeSlots.back();
+  table.freeSlots.pop_back();
+  return {slot, table.generations[slot]};
 }
-inline bool current(LifetimeId id) { return generations()[id.slot] == id.generation; }
-LifetimeId begin();
-void end(LifetimeId id);
+inline void end(LifetimeId id) {
+  detail::Table& table = detail::kept.table;
+  ++table.generations[id.slot];
+  table.freeSlots.push_back(id.slot);
+}
 }  // namespace lifetimes
 
 // Base of everything a Ref can point to. A copy is a new thing with its own lifetime.
