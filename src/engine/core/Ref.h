@@ -22,12 +22,18 @@ struct LifetimeId {
 
 namespace lifetimes {
 namespace detail {
-// The generation of every slot, and the slots free for a later thing. In place before any code
-// runs and never torn down, so that things that end while the program exits still find it; a
-// load begins and ends thousands of lifetimes, each a few inlined instructions.
+inline constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+// The generation of each slot, and for a free slot the one freed before it: the slot freed last
+// serves the next thing. In place before any code runs and never torn down, so that things that
+// end while the program exits still find it. A load begins and ends thousands of lifetimes; each
+// is a few inlined instructions, and only a table that must grow calls out.
+struct Slot {
+  std::uint32_t generation;
+  std::uint32_t freedBefore;
+};
 struct Table {
-  std::vector<std::uint32_t> generations;
-  std::vector<std::uint32_t> freeSlots;
+  std::vector<Slot> slots;
+  std::uint32_t lastFreed = kNoSlot;
 };
 union KeptTable {
   Table table;
@@ -35,23 +41,24 @@ union KeptTable {
   ~KeptTable() {}
 };
 inline constinit KeptTable kept;
+LifetimeId beginInNewSlot();
 }  // namespace detail
 
-inline bool current(LifetimeId id) { return detail::kept.table.generations[id.slot] == id.generation; }
+inline bool current(LifetimeId id) { return detail::kept.table.slots[id.slot].generation == id.generation; }
 inline LifetimeId begin() {
   detail::Table& table = detail::kept.table;
-  if (table.freeSlots.empty()) {
-    table.generations.push_back(0);
-    return {static_cast<std::uint32_t>(table.generations.size() - 1), 0};
-  }
-  const std::uint32_t slot = table.freeSlots.back();
-  table.freeSlots.pop_back();
-  return {slot, table.generations[slot]};
+  const std::uint32_t slot = table.lastFreed;
+  if (slot == detail::kNoSlot) [[unlikely]]
+    return detail::beginInNewSlot();
+  table.lastFreed = table.slots[slot].freedBefore;
+  return {slot, table.slots[slot].generation};
 }
 inline void end(LifetimeId id) {
   detail::Table& table = detail::kept.table;
-  ++table.generations[id.slot];
-  table.freeSlots.push_back(id.slot);
+  detail::Slot& slot = table.slots[id.slot];
+  ++slot.generation;
+  slot.freedBefore = table.lastFreed;
+  table.lastFreed = id.slot;
 }
 }  // namespace lifetimes
 

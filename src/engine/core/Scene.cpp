@@ -94,8 +94,8 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   created.inTree_ = true;
   created.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(object));
-  ScratchList<GameObject*> changed;
-  created.refreshActiveInHierarchy(*changed);
+  // Shown itself and without children or content to wait: shown in the hierarchy as its parent is.
+  created.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   frameLists_.changed();
   return created;
 }
