@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kComponentsRoom = 4;
 }  // namespace
 
-GameObject::GameObject(Scene& scene, std::string objectName)
+GameObject::GameObject(Scene& scene, std::string&& objectName)
     : activeInHierarchy_(false), name(std::move(objectName)), scene_(&scene) {}
 
 GameObject::~GameObject() = default;

@@ -37,7 +37,7 @@ class GameObject : public Tracked {
   std::string tag;
   Transform transform;
 
-  GameObject(Scene& scene, std::string name);
+  GameObject(Scene& scene, std::string&& name);
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

@@ -116,7 +116,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
 
 std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& source, GameObject* parent) {
   source.ensureContent();
-  auto copy = std::make_unique<GameObject>(*this, source.name);
+  auto copy = std::make_unique<GameObject>(*this, std::string(source.name));
   copy->tag = source.tag;
   copy->transform = source.transform;
   copy->activeSelf_ = source.activeSelf_;
