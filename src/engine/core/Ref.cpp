@@ -3,9 +3,10 @@
 namespace engine::lifetimes {
 
 LifetimeId detail::beginInNewSlot() {
-  std::vector<Slot>& slots = kept.table.slots;
-  slots.push_back({0, kNoSlot});
-  return {static_cast<std::uint32_t>(slots.size() - 1), 0};
+  Table& table = kept.table;
+  table.generations.push_back(0);
+  table.freedBefore.push_back(kNoSlot);
+  return {static_cast<std::uint32_t>(table.generations.size() - 1), 0};
 }
 
 }  // namespace engine::lifetimes

@@ -24,15 +24,13 @@ namespace lifetimes {
 namespace detail {
 inline constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 // The generation of each slot, and for a free slot the one freed before it: the slot freed last
-// serves the next thing. In place before any code runs and never torn down, so that things that
+// serves the next thing. The generations stay a list of their own, as dense as the handles that
+// read them every frame. In place before any code runs and never torn down, so that things that
 // end while the program exits still find it. A load begins and ends thousands of lifetimes; each
 // is a few inlined instructions, and only a table that must grow calls out.
-struct Slot {
-  std::uint32_t generation;
-  std::uint32_t freedBefore;
-};
 struct Table {
-  std::vector<Slot> slots;
+  std::vector<std::uint32_t> generations;
+  std::vector<std::uint32_t> freedBefore;
   std::uint32_t lastFreed = kNoSlot;
 };
 union KeptTable {
@@ -44,20 +42,19 @@ inline constinit KeptTable kept;
 LifetimeId beginInNewSlot();
 }  // namespace detail
 
-inline bool current(LifetimeId id) { return detail::kept.table.slots[id.slot].generation == id.generation; }
+inline bool current(LifetimeId id) { return detail::kept.table.generations[id.slot] == id.generation; }
 inline LifetimeId begin() {
   detail::Table& table = detail::kept.table;
   const std::uint32_t slot = table.lastFreed;
   if (slot == detail::kNoSlot) [[unlikely]]
     return detail::beginInNewSlot();
-  table.lastFreed = table.slots[slot].freedBefore;
-  return {slot, table.slots[slot].generation};
+  table.lastFreed = table.freedBefore[slot];
+  return {slot, table.generations[slot]};
 }
 inline void end(LifetimeId id) {
   detail::Table& table = detail::kept.table;
-  detail::Slot& slot = table.slots[id.slot];
-  ++slot.generation;
-  slot.freedBefore = table.lastFreed;
+  ++table.generations[id.slot];
+  table.freedBefore[id.slot] = table.lastFreed;
   table.lastFreed = id.slot;
 }
 }  // namespace lifetimes
