@@ -8,7 +8,7 @@
 //
 // Taking and giving a block are a few instructions, inlined where objects are made and freed: a
 // load takes and gives thousands, and a call each, through a table set up at first use, was a
-// tenth of a reload's instructions.
+// sixth of a reload's instructions.
 #include <cstddef>
 #include <cstdint>
 #include <new>
