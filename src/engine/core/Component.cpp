@@ -7,7 +7,7 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Tracked(other), passes_(other.passes_), kind_(other.kind_), enabled_(other.enabled_) {}
+    : Tracked(other), enabled_(other.enabled_), passes_(other.passes_), kind_(other.kind_) {}
 
 Scene& Component::scene() const { return owner_->scene(); }
 

@@ -22,6 +22,14 @@ class Tintable;
 using ComponentKind = const void*;
 
 class Component : public Tracked {
+  // First, so that they take the room the base leaves after its fields.
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool enableHookCalled_ = false;  // onEnable ran and onDisable has not yet
+  unsigned passes_ = 0;  // framePasses(), read once it is attached
+
  public:
   Component() = default;
   Component(const Component& other);
@@ -87,13 +95,8 @@ class Component : public Tracked {
   friend class Scene;
   friend class FrameLists;
   GameObject* owner_ = nullptr;
-  unsigned passes_ = 0;  // framePasses(), read once it is attached
   ComponentKind kind_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool destroyed_ = false;
-  bool enableHookCalled_ = false;  // onEnable ran and onDisable has not yet
 };
+static_assert(sizeof(void*) != 8 || sizeof(Component) <= 48);
 
 }  // namespace engine

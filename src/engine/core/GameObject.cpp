@@ -11,8 +11,8 @@ namespace {
 constexpr size_t kComponentsRoom = 4;
 }  // namespace
 
-GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), scene_(&scene), activeInHierarchy_(false) {}
+GameObject::GameObject(Scene& scene, std::string&& objectName)
+    : activeInHierarchy_(false), name(std::move(objectName)), scene_(&scene) {}
 
 GameObject::~GameObject() = default;
 
@@ -138,12 +138,13 @@ GameObject::WorldPose GameObject::placeInWorld(Vec3 position, float worldDegrees
 
 Vec2 GameObject::lossyScale() const { return worldMatrix().scale(); }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, unsigned passes, ComponentKind kind,
+                        bool listsRequiredRefs) {
   ensureContent();
   component->owner_ = this;
-  component->passes_ = component->framePasses();
-  component->kind_ = component->kind();
-  if (component->listsRequiredRefs()) listsRequiredRefs_ = true;
+  component->passes_ = passes;
+  component->kind_ = kind;
+  if (listsRequiredRefs) listsRequiredRefs_ = true;
   // Room for a few at once: most objects get two to four, and a load makes a thousand objects.
   if (components_.empty()) components_.reserve(kComponentsRoom);
   Component& attached = *component;

@@ -23,12 +23,21 @@ struct Transform {
 };
 
 class GameObject : public Tracked {
+  // First, so that they take the room the base leaves after its fields.
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+  bool keptAcrossLoads_ = false;
+  bool inTree_ = false;  // false only while a clone is being assembled
+  bool woken_ = false;    // a component of it has woken: only then may one have hooks to undo
+  bool listsRequiredRefs_ = false;
+
  public:
   std::string name;
   std::string tag;
   Transform transform;
 
-  GameObject(Scene& scene, std::string name);
+  GameObject(Scene& scene, std::string&& name);
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -82,7 +91,8 @@ class GameObject : public Tracked {
   T& addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    attach(std::move(owned));
+    // Made as a T, so T's own answers are what the virtual calls would give, read without them.
+    attach(std::move(owned), component.T::framePasses(), component.T::kind(), component.T::listsRequiredRefs());
     return component;
   }
   template <class T>
@@ -116,7 +126,7 @@ class GameObject : public Tracked {
  private:
   friend class Scene;
   friend class FrameLists;
-  void attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component, unsigned passes, ComponentKind kind, bool listsRequiredRefs);
   void refreshActiveInHierarchy(std::vector<GameObject*>& changed);
   void ensureContent() const {
     if (deferredContent_) const_cast<GameObject*>(this)->buildDeferredContent();
@@ -127,22 +137,18 @@ class GameObject : public Tracked {
   }
   void buildDeferredContent();
 
+  // The turn of the last local matrix, kept for the angle it was worked out from: most objects
+  // keep their angle for many frames while their world matrices are asked for every step. Right
+  // after the transform, in the room its floats leave before the pointers.
+  mutable float turnDegrees_ = 0;
+  mutable Turn turn_;
   Scene* scene_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool pendingDestroy_ = false;
-  bool keptAcrossLoads_ = false;
-  bool inTree_ = false;  // false only while a clone is being assembled
-  bool woken_ = false;    // a component of it has woken: only then may one have hooks to undo
-  bool listsRequiredRefs_ = false;
   GameObject* parent_ = nullptr;
   ObjectList children_;
   ComponentList components_;
   std::unique_ptr<ContentBuilder> deferredContent_;  // held apart: few objects have one
-  // The turn of the last local matrix, kept for the angle it was worked out from: most objects
-  // keep their angle for many frames while their world matrices are asked for every step.
-  mutable float turnDegrees_ = 0;
-  mutable Turn turn_;
 };
+// The layout above keeps an object in 13 of the block pool's 16-byte grains.
+static_assert(sizeof(void*) != 8 || sizeof(GameObject) <= 208);
 
 }  // namespace engine

@@ -21,14 +21,42 @@ struct LifetimeId {
 };
 
 namespace lifetimes {
-// Made once and never destroyed: things that end while the program exits still find it.
-inline std::vector<std::uint32_t>& generations() {
-  static std::vector<std::uint32_t>& table = *new std::vector<std::uint32_t>();
-  return table;
+namespace detail {
+inline constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+// The generation of each slot, and for a free slot the one freed before it: the slot freed last
+// serves the next thing. The generations stay a list of their own, as dense as the handles that
+// read them every frame. In place before any code runs and never torn down, so that things that
+// end while the program exits still find it. A load begins and ends thousands of lifetimes; each
+// is a few inlined instructions, and only a table that must grow calls out.
+struct Table {
+  std::vector<std::uint32_t> generations;
+  std::vector<std::uint32_t> freedBefore;
+  std::uint32_t lastFreed = kNoSlot;
+};
+union KeptTable {
+  Table table;
+  constexpr KeptTable() : table() {}
+  ~KeptTable() {}
+};
+inline constinit KeptTable kept;
+LifetimeId beginInNewSlot();
+}  // namespace detail
+
+inline bool current(LifetimeId id) { return detail::kept.table.generations[id.slot] == id.generation; }
+inline LifetimeId begin() {
+  detail::Table& table = detail::kept.table;
+  const std::uint32_t slot = table.lastFreed;
+  if (slot == detail::kNoSlot) [[unlikely]]
+    return detail::beginInNewSlot();
+  table.lastFreed = table.freedBefore[slot];
+  return {slot, table.generations[slot]};
 }
-inline bool current(LifetimeId id) { return generations()[id.slot] == id.generation; }
-LifetimeId begin();
-void end(LifetimeId id);
+inline void end(LifetimeId id) {
+  detail::Table& table = detail::kept.table;
+  ++table.generations[id.slot];
+  table.freedBefore[id.slot] = table.lastFreed;
+  table.lastFreed = id.slot;
+}
 }  // namespace lifetimes
 
 // Base of everything a Ref can point to. A copy is a new thing with its own lifetime.

@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 Scene* currentScene = nullptr;
+constexpr size_t kFirstChildrenRoom = 2;
 bool layoutFaultsTolerated = false;
 
 // The first in hierarchy order; the search stops there, so that it looks into no more content
@@ -93,9 +94,12 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   GameObject& created = *object;
   created.inTree_ = true;
   created.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(std::move(object));
-  ScratchList<GameObject*> changed;
-  created.refreshActiveInHierarchy(*changed);
+  ObjectList& siblings = parent ? parent->children_ : roots_;
+  // Room for two at once: the pool's smallest block holds two handles as it holds one.
+  if (siblings.empty()) siblings.reserve(kFirstChildrenRoom);
+  siblings.push_back(std::move(object));
+  // Shown itself and without children or content to wait: shown in the hierarchy as its parent is.
+  created.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   frameLists_.changed();
   return created;
 }
@@ -116,7 +120,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
 
 std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& source, GameObject* parent) {
   source.ensureContent();
-  auto copy = std::make_unique<GameObject>(*this, source.name);
+  auto copy = std::make_unique<GameObject>(*this, std::string(source.name));
   copy->tag = source.tag;
   copy->transform = source.transform;
   copy->activeSelf_ = source.activeSelf_;

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Colour.h"
 #include "engine/ui/DrawContext.h"
+#include "engine/ui/MadeWhenDrawn.h"
 #include "engine/ui/RoundedRectTexture.h"
 
 namespace engine::ui {
@@ -30,7 +31,7 @@ class Image : public Behaviour<Image>, public Tintable {
 
  private:
   Colour colour_;
-  RoundedRectTexture shape_;
+  MadeWhenDrawn<RoundedRectTexture> shape_;
 };
 
 }  // namespace engine::ui

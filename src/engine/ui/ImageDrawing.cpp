@@ -30,7 +30,7 @@ void Image::draw(const DrawContext& context, Colour tint) {
   Colour colour = multiply(colour_, tint);
   if (colour.a <= 0 || context.local.empty()) return;
   if (sprite.empty()) {
-    shape_.fill(context, cornerRadius, colour);
+    shape_->fill(context, cornerRadius, colour);
     return;
   }
   SpriteLibrary* sprites = SpriteLibrary::current();

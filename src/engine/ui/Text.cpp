@@ -19,10 +19,10 @@ void Text::draw(const DrawContext& context) {
       Rect moved = context.local;
       moved.x += direction.x * outline;
       moved.y += direction.y * outline;
-      texture_.draw(context.within(moved), shown, rim);
+      texture_->draw(context.within(moved), shown, rim);
     }
   }
-  texture_.draw(context, shown, colour_);
+  texture_->draw(context, shown, colour_);
 }
 
 }  // namespace engine::ui

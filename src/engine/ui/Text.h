@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Colour.h"
 #include "engine/ui/DrawContext.h"
+#include "engine/ui/MadeWhenDrawn.h"
 #include "engine/ui/TextAlign.h"
 #include "engine/ui/TextTexture.h"
 
@@ -35,7 +36,7 @@ class Text : public Behaviour<Text>, public Tintable {
 
  private:
   Colour colour_;
-  TextTexture texture_;
+  MadeWhenDrawn<TextTexture> texture_;
 };
 
 }  // namespace engine::ui
