@@ -1,17 +1,20 @@
 #include "engine/render/AffineBlit.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "engine/render/TexelBlend.h"
+
 namespace engine {
 namespace {
 
-// x / 255 to within one (rounded or not), without a division.
-inline std::uint32_t divide255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+using texel_blend::Blend;
+using texel_blend::divide255;
+using texel_blend::Tinting;
+using texel_blend::withTinting;
 
 // The range of pixel centres x + 0.5 (x whole) on one row where start + (x + 0.5) * step stays
 // within [0, limit): [first, last).
@@ -27,120 +30,40 @@ void narrow(double start, double step, double limit, int& first, int& last) {
   last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
 }
 
-// How a tint changes the texels it draws.
-enum class Tinting {
-  None,    // white and opaque: the texels as they are
-  Tinted,  // any other: each channel of a texel scaled by the tint's (times its alpha)
+constexpr std::int64_t kOneTexel = 1 << 16;
+constexpr std::uint32_t kOpaqueTexel = 0xff000000u;  // a texel at or above this has alpha 255
+
+// The pixels [first, last) of one row that fall on the raster, and the texel of the first (u, v
+// in 16.16 fixed point).
+struct Run {
+  int row, first, last;
+  std::int64_t u, v;
 };
 
-// Two pixels' channels, one a lane, in the order of their bytes in memory (a vector register of
-// the baseline instruction set).
-using Channels = std::uint16_t __attribute__((vector_size(16)));
-using ChannelBytes = std::uint8_t __attribute__((vector_size(8)));
-// The lane of each pixel's alpha: ARGB words lie in memory as B, G, R, A.
-static_assert(std::endian::native == std::endian::little, "the blend reads the bytes of ARGB words as B, G, R, A");
+// A raster placed on a target by a map: the texel steps from one pixel of a row to the next,
+// and each row's runs of pixels on the raster within the clip, in order of rows.
+struct Placement {
+  const std::uint32_t* texels = nullptr;
+  std::ptrdiff_t pitch = 0;  // in texels
+  std::int64_t du = 0, dv = 0;
+  int firstColumn = 0, lastColumn = 0;
+  std::vector<Run>* runs = nullptr;
 
-// x / 255 rounded, for x up to 255 * 255; the same in a lane of Channels as in a word.
-template <class Number>
-inline Number rounded255(Number x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-// One texel (premultiplied) over one pixel, through the tint.
-class Blend {
- public:
-  explicit Blend(SDL_Color tint)
-      : tinting_(tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 ? Tinting::None : Tinting::Tinted),
-        alpha_(tint.a),
-        red_(divide255(tint.r * alpha_)),
-        green_(divide255(tint.g * alpha_)),
-        blue_(divide255(tint.b * alpha_)) {
-    const std::uint32_t scales = alpha_ << 24 | red_ << 16 | green_ << 8 | blue_;
-    const std::uint32_t twice[2] = {scales, scales};
-    ChannelBytes bytes;
-    std::memcpy(&bytes, twice, sizeof bytes);
-    scales_ = __builtin_convertvector(bytes, Channels);
-  }
-
-  Tinting tinting() const { return tinting_; }
-
-  // Inlined into the loops over pixels: a call per pixel would cost more than the blend.
-  // `How` is tinting(), known where the loop is chosen, so that the loop holds one blend only.
-  template <Tinting How>
-  [[gnu::always_inline]] void onto(std::uint32_t& pixel, std::uint32_t texel) const {
-    const std::uint32_t alpha = texel >> 24;
-    if (alpha == 0) return;
-    if constexpr (How == Tinting::None) {
-      if (alpha == 255) {
-        pixel = texel;
-        return;
-      }
-      // The texel's colour plus what it lets through, red and blue in one go.
-      const std::uint32_t keep = 255 - alpha;
-      std::uint32_t redBlue = (pixel & 0x00ff00ffu) * keep;
-      std::uint32_t green = (pixel & 0x0000ff00u) * keep;
-      redBlue = ((redBlue + 0x00800080u + ((redBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-      green = ((green + 0x00008000u + ((green >> 8) & 0x0000ff00u)) >> 8) & 0x0000ff00u;
-      pixel = 0xff000000u | ((texel & 0x00ffffffu) + redBlue + green);
-    } else {
-      // Channel by channel what ontoFour does in its lanes, to the same bits: which pixels of a
-      // row go four at a time depends on where the row's run starts.
-      const std::uint32_t tintedAlpha = rounded255(alpha * alpha_);
-      const std::uint32_t keep = 255 - tintedAlpha;
-      auto channel = [&](int shift, std::uint32_t scale) {
-        return (rounded255(((texel >> shift) & 0xff) * scale) + rounded255(((pixel >> shift) & 0xff) * keep)) << shift;
-      };
-      pixel = 0xff000000u | channel(16, red_) | channel(8, green_) | channel(0, blue_);
-    }
-  }
-
-  // Four tinted texels over four pixels in one go (see onto), two at a time.
-  [[gnu::always_inline]] void ontoFour(std::uint32_t* pixels, const std::uint32_t (&texels)[4]) const {
-    for (int pair = 0; pair < 4; pair += 2) {
-      ChannelBytes texelBytes, pixelBytes;
-      std::memcpy(&texelBytes, texels + pair, sizeof texelBytes);
-      std::memcpy(&pixelBytes, pixels + pair, sizeof pixelBytes);
-      const Channels tinted = rounded255(__builtin_convertvector(texelBytes, Channels) * scales_);
-      const Channels alphas = __builtin_shufflevector(tinted, tinted, 3, 3, 3, 3, 7, 7, 7, 7);
-      // A tinted texel stays premultiplied (no channel above its alpha): each sum stays in a byte.
-      Channels blended = tinted + rounded255(__builtin_convertvector(pixelBytes, Channels) * (255 - alphas));
-      constexpr Channels kOpaque = {0, 0, 0, 255, 0, 0, 0, 255};
-      blended |= kOpaque;
-      const ChannelBytes out = __builtin_convertvector(blended, ChannelBytes);
-      std::memcpy(pixels + pair, &out, sizeof out);
-    }
-  }
-
- private:
-  Tinting tinting_;
-  std::uint32_t alpha_;
-  std::uint32_t red_, green_, blue_;  // the tint's colour times its alpha
-  Channels scales_;                   // those four, for each of two pixels
+  const std::uint32_t& texelAt(std::int64_t u, std::int64_t v) const { return texels[(v >> 16) * pitch + (u >> 16)]; }
 };
 
-// Runs `loop` with the blend of `blend`'s tinting fixed at compile time.
-template <class Loop>
-void withTinting(const Blend& blend, Loop loop) {
-  if (blend.tinting() == Tinting::None) {
-    loop.template operator()<Tinting::None>();
-  } else {
-    loop.template operator()<Tinting::Tinted>();
-  }
-}
-
-}  // namespace
-
-void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
-                SDL_Color tint, const SDL_Rect& clip) {
+// Places `source` on `target`; false when it covers no pixel of the clip. The runs leave out
+// each row's stretch of `skip`, where there is one.
+bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& unitToPixels, const SDL_Rect& clip,
+           const RowStretch* skip, Placement& placed) {
   const int width = source.w, height = source.h;
-  if (width <= 0 || height <= 0 || tint.a == 0) return;
+  if (width <= 0 || height <= 0) return false;
   // Pixels to texels: the inverse of the unit map, then the unit square onto the raster, y flipped.
   for (float entry : {unitToPixels.a, unitToPixels.b, unitToPixels.c, unitToPixels.d, unitToPixels.tx, unitToPixels.ty})
-    if (!std::isfinite(entry)) return;
+    if (!std::isfinite(entry)) return false;
   const double a = unitToPixels.a, b = unitToPixels.b, c = unitToPixels.c, d = unitToPixels.d;
   const double determinant = a * d - b * c;
-  if (!(std::abs(determinant) > 1e-12)) return;
+  if (!(std::abs(determinant) > 1e-12)) return false;
   const double ia = d / determinant, ib = -b / determinant, ic = -c / determinant, id = a / determinant;
   const double itx = -(ia * unitToPixels.tx + ic * unitToPixels.ty);
   const double ity = -(ib * unitToPixels.tx + id * unitToPixels.ty);
@@ -150,7 +73,7 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   // A raster squeezed below a millionth of a pixel per texel shows nothing, and its steps would
   // not fit the fixed-point numbers below.
   constexpr double kMaxTexelsPerPixel = 1 << 20;
-  if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return;
+  if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return false;
 
   // Rows and columns the quad can reach, inside the clip and the target.
   const SDL_Rect reach = blitReach(unitToPixels);
@@ -158,28 +81,18 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
   const int lastRow = std::min({clip.y + clip.h, target.h, reach.y + reach.h});
   const int firstColumn = std::max({clip.x, 0, reach.x});
   const int lastColumn = std::min({clip.x + clip.w, target.w, reach.x + reach.w});
-  if (firstRow >= lastRow || firstColumn >= lastColumn) return;
+  if (firstRow >= lastRow || firstColumn >= lastColumn) return false;
 
-  const Blend blend(tint);
-  const bool copies = opaque && blend.tinting() == Tinting::None;
-  constexpr std::int64_t kOneTexel = 1 << 16;
   constexpr double kFixed = kOneTexel;
-  const std::ptrdiff_t sourcePitch = source.pitch / 4;
-  const auto* texels = static_cast<const std::uint32_t*>(source.pixels);
   auto inside = [&](std::int64_t u, std::int64_t v) {
     return (u >> 16) >= 0 && (u >> 16) < width && (v >> 16) >= 0 && (v >> 16) < height;
-  };
-
-  // Each row's run of pixels on the raster, found first; a turned raster is then drawn in strips
-  // of columns, so that the texels a strip reads stay in the cache from one row to the next
-  // instead of a whole row's worth of raster lines (and pages) passing through it.
-  struct Run {
-    int row, first, last;
-    std::int64_t u, v;
   };
   thread_local std::vector<Run> runs;
   runs.clear();
   const std::int64_t du = std::llround(uPerX * kFixed), dv = std::llround(vPerX * kFixed);
+  auto keep = [&](int row, int first, int last, std::int64_t u, std::int64_t v) {
+    if (first < last) runs.push_back({row, first, last, u, v});
+  };
   for (int row = firstRow; row < lastRow; ++row) {
     const double y = row + 0.5;
     const double uRow = uAt0 + uPerY * y, vRow = vAt0 + vPerY * y;
@@ -206,18 +119,71 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
       first = firstColumn;
     }
     last = std::min(last, lastColumn);
-    if (first < last) runs.push_back({row, first, last, u, v});
+    const RowStretch skipped = skip ? skip[row - clip.y] : RowStretch{};
+    if (skipped.first >= skipped.last || skipped.last <= first || skipped.first >= last) {
+      keep(row, first, last, u, v);
+      continue;
+    }
+    keep(row, first, skipped.first, u, v);
+    const int after = std::max(first, skipped.last);
+    keep(row, after, last, u + du * (after - first), v + dv * (after - first));
   }
-  auto rowOf = [&target](int row) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                            static_cast<std::ptrdiff_t>(row) * target.pitch);
-  };
+  if (runs.empty()) return false;
+  placed = {static_cast<const std::uint32_t*>(source.pixels), source.pitch / 4, du, dv, firstColumn, lastColumn, &runs};
+  return true;
+}
+
+std::uint32_t* rowOf(SDL_Surface& target, int row) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                          static_cast<std::ptrdiff_t>(row) * target.pitch);
+}
+
+// Calls `draw(index, first, last, u, v)` for the pixels [first, last) of each run (u, v the
+// texel of first) in strips of columns, so that the texels a strip reads stay in the cache from
+// one row to the next instead of a whole row's worth of raster lines (and pages) passing
+// through it.
+template <class Draw>
+void inStrips(const Placement& placed, Draw draw) {
+  constexpr int kStripColumns = 64;
+  constexpr size_t kRunsAhead = 12;
+  constexpr int kColumnsPerLine = 2;
+  const std::vector<Run>& runs = *placed.runs;
+  const std::int64_t du = placed.du, dv = placed.dv;
+  for (int strip = placed.firstColumn; strip < placed.lastColumn; strip += kStripColumns) {
+    for (size_t index = 0; index < runs.size(); ++index) {
+      const Run& run = runs[index];
+      const int first = std::max(run.first, strip), last = std::min(run.last, strip + kStripColumns);
+      if (first >= last) continue;
+      // A turned raster's texels come down its rows aslant, which the processor does not
+      // foresee: the lines a run a few rows on will read are asked for now.
+      if (index + kRunsAhead < runs.size()) {
+        const Run& ahead = runs[index + kRunsAhead];
+        const int aheadFirst = std::max(ahead.first, strip), aheadLast = std::min(ahead.last, strip + kStripColumns);
+        for (int column = aheadFirst; column < aheadLast; column += kColumnsPerLine)
+          __builtin_prefetch(
+              &placed.texelAt(ahead.u + du * (column - ahead.first), ahead.v + dv * (column - ahead.first)));
+      }
+      draw(index, first, last, run.u + du * (first - run.first), run.v + dv * (first - run.first));
+    }
+  }
+}
+
+}  // namespace
+
+void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
+                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip) {
+  Placement placed;
+  if (tint.a == 0 || !place(source, target, unitToPixels, clip, skip, placed)) return;
+  const Blend blend(tint);
+  const bool copies = opaque && blend.tinting() == Tinting::None;
+  const std::vector<Run>& runs = *placed.runs;
+  const std::int64_t du = placed.du, dv = placed.dv;
 
   if (dv == 0) {
     for (const Run& run : runs) {
       // An upright sprite reads one row of its raster for the whole row of pixels.
-      std::uint32_t* out = rowOf(run.row);
-      const std::uint32_t* texelRow = texels + (run.v >> 16) * sourcePitch;
+      std::uint32_t* out = rowOf(target, run.row);
+      const std::uint32_t* texelRow = &placed.texelAt(0, run.v);
       std::int64_t u = run.u;
       if (copies && du == kOneTexel) {
         std::memcpy(out + run.first, texelRow + (u >> 16),
@@ -226,50 +192,79 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
       }
       withTinting(blend, [&]<Tinting How>() {
         int column = run.first;
-        if constexpr (How == Tinting::Tinted) {
-          for (; column + 4 <= run.last; column += 4, u += 4 * du) {
-            const std::uint32_t four[4] = {texelRow[u >> 16], texelRow[(u + du) >> 16], texelRow[(u + 2 * du) >> 16],
-                                           texelRow[(u + 3 * du) >> 16]};
-            blend.ontoFour(out + column, four);
-          }
+        const int last = run.last;
+        for (; column + 4 <= last; column += 4, u += 4 * du) {
+          const std::uint32_t four[4] = {texelRow[u >> 16], texelRow[(u + du) >> 16], texelRow[(u + 2 * du) >> 16],
+                                         texelRow[(u + 3 * du) >> 16]};
+          blend.fourOnto<How>(out + column, four);
         }
-        for (; column < run.last; ++column, u += du) blend.onto<How>(out[column], texelRow[u >> 16]);
+        for (; column < last; ++column, u += du) blend.onto<How>(out[column], texelRow[u >> 16]);
       });
     }
     return;
   }
   withTinting(blend, [&]<Tinting How>() {
-    constexpr int kStripColumns = 64;
-    constexpr size_t kRowsAhead = 4;
-    constexpr int kColumnsPerLine = 8;
-    for (int strip = firstColumn; strip < lastColumn; strip += kStripColumns) {
-      for (size_t index = 0; index < runs.size(); ++index) {
-        const Run& run = runs[index];
-        const int first = std::max(run.first, strip), last = std::min(run.last, strip + kStripColumns);
-        if (first >= last) continue;
-        std::uint32_t* out = rowOf(run.row);
-        std::int64_t u = run.u + du * (first - run.first), v = run.v + dv * (first - run.first);
-        auto texelAt = [&](std::int64_t atU, std::int64_t atV) -> const std::uint32_t& { return texels[(atV >> 16) * sourcePitch + (atU >> 16)]; };
-        // A turned raster's texels come down its rows aslant, which the processor does not
-        // foresee: the lines a row a few rows on will read are asked for now.
-        if (index + kRowsAhead < runs.size()) {
-          const Run& ahead = runs[index + kRowsAhead];
-          const int aheadFirst = std::max(ahead.first, strip), aheadLast = std::min(ahead.last, strip + kStripColumns);
-          for (int column = aheadFirst; column < aheadLast; column += kColumnsPerLine)
-            __builtin_prefetch(&texelAt(ahead.u + du * (column - ahead.first), ahead.v + dv * (column - ahead.first)));
-        }
-        int column = first;
-        if constexpr (How == Tinting::Tinted) {
-          for (; column + 4 <= last; column += 4, u += 4 * du, v += 4 * dv) {
-            const std::uint32_t four[4] = {texelAt(u, v), texelAt(u + du, v + dv), texelAt(u + 2 * du, v + 2 * dv),
-                                           texelAt(u + 3 * du, v + 3 * dv)};
-            blend.ontoFour(out + column, four);
-          }
-        }
-        for (; column < last; ++column, u += du, v += dv) blend.onto<How>(out[column], texelAt(u, v));
+    inStrips(placed, [&](size_t index, int first, int last, std::int64_t u, std::int64_t v) {
+      std::uint32_t* out = rowOf(target, runs[index].row);
+      int column = first;
+      for (; column + 4 <= last; column += 4, u += 4 * du, v += 4 * dv) {
+        const std::uint32_t four[4] = {placed.texelAt(u, v), placed.texelAt(u + du, v + dv),
+                                       placed.texelAt(u + 2 * du, v + 2 * dv), placed.texelAt(u + 3 * du, v + 3 * dv)};
+        blend.fourOnto<How>(out + column, four);
       }
+      for (; column < last; ++column, u += du, v += dv) blend.onto<How>(out[column], placed.texelAt(u, v));
+    });
+  });
+}
+
+void blitOpaqueStretches(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels,
+                         const SDL_Rect& clip, std::vector<RowStretch>& stretches) {
+  stretches.assign(static_cast<size_t>(std::max(clip.h, 0)), RowStretch{});
+  Placement placed;
+  if (!place(source, target, unitToPixels, clip, nullptr, placed)) return;
+  const std::vector<Run>& runs = *placed.runs;
+  const std::int64_t du = placed.du, dv = placed.dv;
+  // Strip by strip, each row's stretch is looked for, then drawn until a texel lets light through
+  // (first = last = -1: not found yet; last = -1: still going).
+  for (const Run& run : runs) stretches[static_cast<size_t>(run.row - clip.y)] = {-1, -1};
+  inStrips(placed, [&](size_t index, int first, int last, std::int64_t u, std::int64_t v) {
+    const Run& run = runs[index];
+    RowStretch& stretch = stretches[static_cast<size_t>(run.row - clip.y)];
+    if (stretch.first >= 0 && stretch.last >= 0) return;
+    int column = first;
+    if (stretch.first < 0) {
+      while (column < last && placed.texelAt(u, v) < kOpaqueTexel) {
+        ++column;
+        u += du;
+        v += dv;
+      }
+      if (column == last) return;
+      stretch.first = column;
+    }
+    std::uint32_t* out = rowOf(target, run.row);
+    for (; column + 4 <= last; column += 4, u += 4 * du, v += 4 * dv) {
+      const std::uint32_t four[4] = {placed.texelAt(u, v), placed.texelAt(u + du, v + dv),
+                                     placed.texelAt(u + 2 * du, v + 2 * dv), placed.texelAt(u + 3 * du, v + 3 * dv)};
+      if ((four[0] & four[1] & four[2] & four[3]) < kOpaqueTexel) break;
+      std::memcpy(out + column, four, sizeof four);
+    }
+    for (; column < last; ++column, u += du, v += dv) {
+      const std::uint32_t texel = placed.texelAt(u, v);
+      if (texel < kOpaqueTexel) {
+        stretch.last = column;
+        return;
+      }
+      out[column] = texel;
     }
   });
+  for (const Run& run : runs) {
+    RowStretch& stretch = stretches[static_cast<size_t>(run.row - clip.y)];
+    if (stretch.first < 0) {
+      stretch = {};
+    } else if (stretch.last < 0) {
+      stretch.last = run.last;
+    }
+  }
 }
 
 SDL_Rect blitReach(const Affine2& unitToPixels) {
@@ -315,6 +310,17 @@ bool everyPixelOpaque(const SDL_Surface& surface) {
       if (*pixel >> 24 != 255) return false;
   }
   return true;
+}
+
+float opaqueShare(const SDL_Surface& surface) {
+  if (surface.w <= 0 || surface.h <= 0) return 0;
+  std::int64_t opaque = 0;
+  for (int row = 0; row < surface.h; ++row) {
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                               static_cast<std::ptrdiff_t>(row) * surface.pitch);
+    for (int column = 0; column < surface.w; ++column) opaque += pixel[column] >= kOpaqueTexel;
+  }
+  return static_cast<float>(static_cast<double>(opaque) / (static_cast<double>(surface.w) * surface.h));
 }
 
 }  // namespace engine

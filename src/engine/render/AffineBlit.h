@@ -4,9 +4,16 @@
 // times as much per pixel, which a frame of the game cannot afford.
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// The pixels [first, last) of a row; none when last <= first.
+struct RowStretch {
+  int first = 0, last = 0;
+};
 
 // `unitToPixels` maps the unit square around the origin (local y up, the raster upright on it)
 // onto `target`, as WorldPainter's quads do; each pixel whose centre falls inside takes the raster's
@@ -15,8 +22,17 @@ namespace engine {
 // `clip` change.
 // An `opaque` source (every texel of alpha 255) drawn upright at its own size is copied row by
 // row, as a full-screen background is.
+// With `skip`, the pixels of one stretch on each row of the clip (skip[row - clip.y]) stay as
+// they are too.
 void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
-                SDL_Color tint, const SDL_Rect& clip);
+                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip = nullptr);
+// Draws the part of an untinted blitAffine of `source` that hides whatever lies under it: on each
+// row of `clip`, the stretch of pixels from the first one whose texel is opaque for as long as
+// they stay opaque, each the very texel blitAffine gives it. `stretches` gets those stretches,
+// one a row of the clip (empty where a row has none). What is drawn under them before may be
+// left out, and the rest of `source` drawn after them with them skipped: the same picture.
+void blitOpaqueStretches(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels,
+                         const SDL_Rect& clip, std::vector<RowStretch>& stretches);
 // The whole pixels that blitAffine may change for `unitToPixels`, before any clip: the unit
 // square's bounds, rounded outwards. Empty when a number of the map is not finite.
 SDL_Rect blitReach(const Affine2& unitToPixels);
@@ -27,5 +43,7 @@ bool premultiply(SDL_Surface& surface);
 
 // Whether every pixel of a 32-bit ARGB surface is opaque.
 bool everyPixelOpaque(const SDL_Surface& surface);
+// The share of a 32-bit ARGB surface's pixels that are opaque, from 0 to 1 (0 when it has none).
+float opaqueShare(const SDL_Surface& surface);
 
 }  // namespace engine

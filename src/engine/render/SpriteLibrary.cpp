@@ -184,6 +184,7 @@ bool SpriteLibrary::fill(SizedRaster& sized, RasterForm form, SurfacePtr straigh
   if (!straight) return false;
   if (form == RasterForm::Pixels) {
     sized.opaque = premultiply(*straight);
+    sized.opaqueShare = opaqueShare(*straight);
     sized.pixels = straight.release();
     sized.stamp = ++lastPixelsStamp;
     return true;

@@ -25,7 +25,8 @@ enum class RasterForm { Texture, Pixels };
 struct SpriteRaster {
   SDL_Texture* texture = nullptr;
   const SDL_Surface* pixels = nullptr;
-  bool opaque = false;  // no texel lets anything through
+  bool opaque = false;    // no texel lets anything through
+  float opaqueShare = 0;  // of the pixels' texels, how many let nothing through (0 to 1)
   // Which pixels these are: every raster's pixels get a stamp of their own, so that pixels made
   // where freed ones were are not taken for them.
   std::uint64_t stamp = 0;
@@ -79,6 +80,7 @@ class SpriteLibrary {
     bool opaque = false;
     std::uint64_t lastFrame = 0;
     std::uint64_t stamp = 0;
+    float opaqueShare = 0;
   };
   struct Sprite {
     bool readable = false;
@@ -103,7 +105,9 @@ class SpriteLibrary {
     return form == RasterForm::Texture ? sized.texture != nullptr : sized.pixels != nullptr;
   }
   static void release(SizedRaster& sized);
-  static SpriteRaster view(const SizedRaster& sized) { return {sized.texture, sized.pixels, sized.opaque, sized.stamp}; }
+  static SpriteRaster view(const SizedRaster& sized) {
+    return {sized.texture, sized.pixels, sized.opaque, sized.opaqueShare, sized.stamp};
+  }
 
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;

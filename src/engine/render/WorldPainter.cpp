@@ -31,6 +31,14 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 // where they keep a large frame's time short.
 constexpr std::int64_t kPixelsWorthBands = 1 << 20;
 
+// A quad whose opaque texels hide fewer pixels than this of an area is drawn in turn with the
+// others, and one with fewer opaque texels than this share is not looked at: finding its opaque
+// stretches reads its texels once more.
+constexpr double kPixelsWorthCovering = 128 * 128;
+constexpr float kShareWorthCovering = 0.5f;
+
+bool plain(const SDL_Color& tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
+
 }  // namespace
 
 bool WorldPicture::Quad::sameAs(const Quad& other) const {
@@ -83,7 +91,7 @@ void WorldPainter::begin(const CanvasViewport& viewport, const SDL_Rect& clip, C
 }
 
 bool WorldPainter::hidesCanvas(const SpriteRaster& raster, const Affine2& unitToWindow, SDL_Color tint) const {
-  bool opaque = raster.opaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  bool opaque = raster.opaque && plain(tint);
   bool upright = unitToWindow.b == 0 && unitToWindow.c == 0;
   Vec2 from = unitToWindow.apply({-0.5f, 0.5f}), to = unitToWindow.apply({0.5f, -0.5f});
   return opaque && upright && std::min(from.x, to.x) <= static_cast<float>(clip_.x) &&
@@ -92,19 +100,54 @@ bool WorldPainter::hidesCanvas(const SpriteRaster& raster, const Affine2& unitTo
          std::max(from.y, to.y) >= static_cast<float>(clip_.y + clip_.h);
 }
 
+std::optional<size_t> WorldPainter::coveringQuad(const SDL_Rect& area) const {
+  std::optional<size_t> best;
+  double bestHidden = kPixelsWorthCovering;
+  // The first quad hides nothing of the picture's unless the background is painted under it.
+  for (size_t index = picture_.paintsBackground ? 0 : 1; index < picture_.quads.size(); ++index) {
+    const WorldPicture::Quad& quad = picture_.quads[index];
+    SDL_Rect under{};
+    if (quad.opaqueShare < kShareWorthCovering || !plain(quad.tint) ||
+        SDL_IntersectRect(&quad.reach, &area, &under) == SDL_FALSE)
+      continue;
+    const double hidden = static_cast<double>(under.w) * under.h * quad.opaqueShare;
+    if (hidden > bestHidden) {
+      best = index;
+      bestHidden = hidden;
+    }
+  }
+  return best;
+}
+
 void WorldPainter::drawDirect(const SDL_Rect& area) const {
+  // The opaque stretches of the quad that hides the most are drawn first, and everything under
+  // it leaves them out: on the play field, the turning target's face is not drawn over a copy
+  // of the backdrop first.
+  const std::optional<size_t> covering = coveringQuad(area);
+  thread_local std::vector<RowStretch> hidden;
+  if (covering) {
+    const WorldPicture::Quad& quad = picture_.quads[*covering];
+    blitOpaqueStretches(*quad.pixels, *direct_, quad.unitToWindow, area, hidden);
+  }
+  const RowStretch* skip = covering ? hidden.data() : nullptr;
   if (picture_.paintsBackground) {
     const SDL_Color& background = picture_.background;
     const Uint32 fill = SDL_MapRGB(direct_->format, background.r, background.g, background.b);
     for (int row = area.y; row < area.y + area.h; ++row) {
       auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) +
                                                static_cast<std::ptrdiff_t>(row) * direct_->pitch);
-      std::fill(pixels + area.x, pixels + area.x + area.w, fill);
+      const RowStretch covered = skip ? skip[row - area.y] : RowStretch{};
+      const int first = std::clamp(covered.first, area.x, area.x + area.w);
+      const int last = std::clamp(covered.last, first, area.x + area.w);
+      std::fill(pixels + area.x, pixels + first, fill);
+      std::fill(pixels + last, pixels + area.x + area.w, fill);
     }
   }
-  for (const WorldPicture::Quad& quad : picture_.quads) {
+  for (size_t index = 0; index < picture_.quads.size(); ++index) {
+    const WorldPicture::Quad& quad = picture_.quads[index];
     if (!SDL_HasIntersection(&quad.reach, &area)) continue;
-    blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, area);
+    blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, area,
+               covering && index <= *covering ? skip : nullptr);
   }
 }
 
@@ -154,7 +197,8 @@ void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow,
     SDL_Rect reach = blitReach(unitToWindow), within{};
     if (SDL_IntersectRect(&reach, &clip_, &within) == SDL_FALSE) return;  // it would change no pixel
     if (picture_.quads.empty()) picture_.paintsBackground = !hidesCanvas(raster, unitToWindow, tint);
-    picture_.quads.push_back({raster.pixels, raster.stamp, raster.opaque, unitToWindow, tint, within});
+    picture_.quads.push_back(
+        {raster.pixels, raster.stamp, raster.opaque, raster.opaqueShare, unitToWindow, tint, within});
     return;
   }
   if (!raster.texture) return;

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct WorldPicture {
     const SDL_Surface* pixels;
     std::uint64_t stamp;  // of the raster (SpriteRaster::stamp)
     bool opaque;
+    float opaqueShare;  // of the raster's texels (SpriteRaster::opaqueShare)
     Affine2 unitToWindow;
     SDL_Color tint;
     SDL_Rect reach;  // the pixels it may change, within the clip
@@ -91,6 +93,9 @@ class WorldPainter {
   bool hidesCanvas(const SpriteRaster& raster, const Affine2& unitToWindow, SDL_Color tint) const;
   // Draws the picture's pixels inside `area` (within the clip).
   void drawDirect(const SDL_Rect& area) const;
+  // The quad of the picture whose opaque texels hide the most of `area` beneath them, worth
+  // drawing those first so that what lies under them is left out; none when no quad is.
+  std::optional<size_t> coveringQuad(const SDL_Rect& area) const;
 
   SDL_Renderer* renderer_;
   SpriteLibrary* sprites_;

@@ -143,6 +143,61 @@ TEST(AffineBlit, MapsWithoutAreaOrWithNonFiniteNumbersDrawNothingAndHugeOnesCove
   }
 }
 
+TEST(AffineBlit, OpaqueStretchesDrawnFirstAndLeftOutBeneathMakeTheSamePicture) {
+  // A disc of distinct opaque texels with a see-through ring inside and a soft rim, over a
+  // backdrop and a tinted square that lies partly under it, then a faded square over it.
+  const int side = 120;
+  SurfacePtr disc = surface(side, side, 0);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const double distance = std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0);
+      const Uint32 alpha = distance > 60 ? 0 : distance > 58 ? 0x80 : (distance > 20 && distance < 24) ? 0x40 : 0xff;
+      static_cast<Uint32*>(disc->pixels)[y * disc->pitch / 4 + x] =
+          alpha << 24 | static_cast<Uint32>(x * 2) << 16 | static_cast<Uint32>(y * 2) << 8 | 0x33;
+    }
+  engine::premultiply(*disc);
+  EXPECT_NEAR(engine::opaqueShare(*disc), 0.68, 0.02);
+  SurfacePtr backdrop = surface(200, 200, 0xff203040), square = surface(8, 8, 0xc0ff8000);
+  engine::premultiply(*square);
+  struct Case {
+    const char* what;
+    float degrees, scale;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {
+      {"upright", 0, 1, {0, 0, 200, 200}},
+      {"turned and grown", 33, 1.3f, {0, 0, 200, 200}},
+      {"turned, in a clip across it", 250, 1, {70, 30, 55, 150}},
+  };
+  const Affine2 whole = filling(200, 200), under{70, 0, 0, -50, 60, 70}, over{40, 0, 0, -40, 110, 110};
+  const SDL_Color plain{255, 255, 255, 255}, tinted{200, 255, 90, 255}, faded{255, 255, 255, 90};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float turn = c.degrees * engine::kDegreesToRadians, length = side * c.scale;
+    const Affine2 placed{length * std::cos(turn), length * std::sin(turn), length * std::sin(turn),
+                         -length * std::cos(turn), 100, 100};
+    SurfacePtr inTurn = surface(200, 200, 0xff000000), stretchesFirst = surface(200, 200, 0xff000000);
+    engine::blitAffine(*backdrop, true, *inTurn, whole, plain, c.clip);
+    engine::blitAffine(*square, false, *inTurn, under, tinted, c.clip);
+    engine::blitAffine(*disc, false, *inTurn, placed, plain, c.clip);
+    engine::blitAffine(*square, false, *inTurn, over, faded, c.clip);
+
+    std::vector<engine::RowStretch> stretches;
+    engine::blitOpaqueStretches(*disc, *stretchesFirst, placed, c.clip, stretches);
+    ASSERT_EQ(stretches.size(), static_cast<size_t>(c.clip.h));
+    int covered = 0;
+    for (const engine::RowStretch& stretch : stretches) covered += std::max(0, stretch.last - stretch.first);
+    EXPECT_GT(covered, c.clip.w * c.clip.h / 8) << "the disc's face is drawn first";
+    engine::blitAffine(*backdrop, true, *stretchesFirst, whole, plain, c.clip, stretches.data());
+    engine::blitAffine(*square, false, *stretchesFirst, under, tinted, c.clip, stretches.data());
+    engine::blitAffine(*disc, false, *stretchesFirst, placed, plain, c.clip, stretches.data());
+    engine::blitAffine(*square, false, *stretchesFirst, over, faded, c.clip);
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x)
+        ASSERT_EQ(at(*stretchesFirst, x, y) & 0xffffff, at(*inTurn, x, y) & 0xffffff) << x << "," << y;
+  }
+}
+
 TEST(RowBands, EveryRowIsDrawnOnceInEveryRun) {
   for (int bands : {1, 2, 4}) {
     SCOPED_TRACE(bands);
