@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <vector>
 
 #include "engine/core/BlockPool.h"
 
@@ -29,22 +28,21 @@ inline constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 // end while the program exits still find it. A load begins and ends thousands of lifetimes; each
 // is a few inlined instructions, and only a table that must grow calls out.
 struct Table {
-  std::vector<std::uint32_t> generations;
-  std::vector<std::uint32_t> freedBefore;
+  std::uint32_t* generations = nullptr;
+  std::uint32_t* freedBefore = nullptr;
+  std::uint32_t slots = 0;  // slots ever used
+  std::uint32_t capacity = 0;
   std::uint32_t lastFreed = kNoSlot;
 };
-union KeptTable {
-  Table table;
-  constexpr KeptTable() : table() {}
-  ~KeptTable() {}
-};
-inline constinit KeptTable kept;
+// Plain numbers and pointers, so it is constant-initialised (and never destroyed) with any
+// standard library.
+inline constinit Table kept{};
 LifetimeId beginInNewSlot();
 }  // namespace detail
 
-inline bool current(LifetimeId id) { return detail::kept.table.generations[id.slot] == id.generation; }
+inline bool current(LifetimeId id) { return detail::kept.generations[id.slot] == id.generation; }
 inline LifetimeId begin() {
-  detail::Table& table = detail::kept.table;
+  detail::Table& table = detail::kept;
   const std::uint32_t slot = table.lastFreed;
   if (slot == detail::kNoSlot) [[unlikely]]
     return detail::beginInNewSlot();
@@ -52,7 +50,7 @@ inline LifetimeId begin() {
   return {slot, table.generations[slot]};
 }
 inline void end(LifetimeId id) {
-  detail::Table& table = detail::kept.table;
+  detail::Table& table = detail::kept;
   ++table.generations[id.slot];
   table.freedBefore[id.slot] = table.lastFreed;
   table.lastFreed = id.slot;
