@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include "support/TempFolder.h"
+
 namespace testing_support {
 namespace {
 
@@ -13,6 +18,22 @@ struct Connection {
   sqlite3* handle = nullptr;
 };
 
+// The file and its log, copied into a folder of their own; the -shm index is left behind, as it
+// never holds anything the log does not.
+class CopyOnDisk {
+ public:
+  explicit CopyOnDisk(const std::string& file) : copy_(folder_.file("prefs.sqlite3")) {
+    std::error_code ignored;
+    std::filesystem::copy_file(file, copy_, ignored);
+    if (std::filesystem::exists(file + "-wal", ignored)) std::filesystem::copy_file(file + "-wal", copy_ + "-wal", ignored);
+  }
+  const std::string& path() const { return copy_; }
+
+ private:
+  TempFolder folder_;
+  std::string copy_;
+};
+
 std::string text(sqlite3_stmt* row, int column) {
   const unsigned char* value = sqlite3_column_text(row, column);
   return value ? reinterpret_cast<const char*>(value) : "";
@@ -22,7 +43,8 @@ std::string text(sqlite3_stmt* row, int column) {
 
 std::map<std::string, std::string> storedValues(const std::string& file) {
   std::map<std::string, std::string> values;
-  Connection connection(file, SQLITE_OPEN_READONLY);
+  const CopyOnDisk copy(file);
+  Connection connection(copy.path(), SQLITE_OPEN_READONLY);
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_prepare_v2(connection.handle, "SELECT key, value FROM prefs", -1, &rows, nullptr) != SQLITE_OK)
     return values;
@@ -32,7 +54,8 @@ std::map<std::string, std::string> storedValues(const std::string& file) {
 }
 
 std::string integrityCheck(const std::string& file) {
-  Connection connection(file, SQLITE_OPEN_READONLY);
+  const CopyOnDisk copy(file);
+  Connection connection(copy.path(), SQLITE_OPEN_READONLY);
   sqlite3_stmt* check = nullptr;
   if (sqlite3_prepare_v2(connection.handle, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK)
     return sqlite3_errmsg(connection.handle);

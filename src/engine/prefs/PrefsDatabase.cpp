@@ -90,6 +90,18 @@ Check useWriteAheadLog(sqlite3* connection) {
   return execute(connection, ("PRAGMA journal_size_limit = " + std::to_string(logSize)).c_str());
 }
 
+// The data folder is claimed for one run at a time (DataFolder::claim), so no other connection
+// ever shares the file: the store keeps its locks from the first read to the close, and set before
+// the log is first read, this keeps the log's index in the process's memory too (no -shm file).
+// That spares every commit the file locks and the shared index. The commits themselves are
+// written to the log as before, and a log left by a killed run is read back at the next open.
+Check lockForThisRun(sqlite3* connection) {
+  std::string mode;
+  if (Check fault = firstText(connection, "PRAGMA locking_mode = EXCLUSIVE", mode)) return fault;
+  if (mode != "exclusive") return Fault{false, "cannot hold the file for this run (its locking mode stays '" + mode + "')"};
+  return std::nullopt;
+}
+
 Check checkIntegrity(sqlite3* connection) {
   std::string verdict;
   if (Check fault = firstText(connection, "PRAGMA integrity_check(1)", verdict)) return fault;
@@ -198,7 +210,8 @@ OpenedPrefsDatabase PrefsDatabase::open(const std::filesystem::path& file) {
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   PrefTable values;
   bool tableExists = false;
-  Check fault = checkIntegrity(connection.get());
+  Check fault = lockForThisRun(connection.get());
+  if (!fault) fault = checkIntegrity(connection.get());
   if (!fault) fault = checkTable(connection.get(), tableExists);
   std::vector<std::pair<std::string, std::string>> oddValues;
   if (!fault && tableExists) fault = readValues(connection.get(), values, oddValues);
