@@ -90,11 +90,12 @@ Check useWriteAheadLog(sqlite3* connection) {
   return execute(connection, ("PRAGMA journal_size_limit = " + std::to_string(logSize)).c_str());
 }
 
-// The data folder is claimed for one run at a time (DataFolder::claim), so no other connection
-// ever shares the file: the store keeps its locks from the first read to the close, and set before
-// the log is first read, this keeps the log's index in the process's memory too (no -shm file).
-// That spares every commit the file locks and the shared index. The commits themselves are
-// written to the log as before, and a log left by a killed run is read back at the next open.
+// The data folder is claimed for one run at a time (DataFolder::claim: a lock on the folder, or
+// the page's lock in a browser), so no other connection ever shares the file. The store then
+// keeps SQLite's locks from its first read to its close, and because this is set before the log
+// is first read, SQLite keeps the log's index in the process's memory instead of a -shm file.
+// That spares every commit its file locks and the shared index; each commit is still written
+// to the log before it returns, and a log left by a killed run is read back at the next open.
 Check lockForThisRun(sqlite3* connection) {
   std::string mode;
   if (Check fault = firstText(connection, "PRAGMA locking_mode = EXCLUSIVE", mode)) return fault;

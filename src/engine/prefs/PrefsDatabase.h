@@ -18,7 +18,8 @@ struct OpenedPrefsDatabase;
 class PrefsDatabase {
  public:
   // Opens or creates the file in WAL mode, checks that it can be written, its integrity and the
-  // shape of its table, and reads every value.
+  // shape of its table, and reads every value. The file is held for this connection alone until
+  // it closes: no other may read or write it meanwhile.
   static OpenedPrefsDatabase open(const std::filesystem::path& file);
 
   // A transaction: begin(), save() for each row, then commit(). Each returns why it failed, or

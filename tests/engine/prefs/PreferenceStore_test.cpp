@@ -146,5 +146,17 @@ TEST_F(PreferenceStoreTest, ALongRunOfSavesKeepsTheLogSmall) {
   EXPECT_EQ(store->getInt("Apple"), 3000);
 }
 
+// The store holds its file for the run, so SQLite keeps the log's index in memory and a commit
+// takes no file locks: no -shm file appears, even beside a file that was in WAL mode when it
+// was opened (the index is in memory only when the first read finds the store holding it).
+TEST_F(PreferenceStoreTest, KeepsTheLogsIndexInMemory) {
+  const std::filesystem::path index = std::filesystem::path(temp_.path()) / "prefs.sqlite3-shm";
+  for (int run = 1; run <= 2; ++run) {
+    auto store = open();
+    store->setInt("Apple", run);
+    EXPECT_FALSE(std::filesystem::exists(index)) << "run " << run;
+  }
+}
+
 }  // namespace
 }  // namespace engine
