@@ -25,7 +25,8 @@ class CopyOnDisk {
   explicit CopyOnDisk(const std::string& file) : copy_(folder_.file("prefs.sqlite3")) {
     std::error_code ignored;
     std::filesystem::copy_file(file, copy_, ignored);
-    if (std::filesystem::exists(file + "-wal", ignored)) std::filesystem::copy_file(file + "-wal", copy_ + "-wal", ignored);
+    if (std::filesystem::exists(file + "-wal", ignored))
+      std::filesystem::copy_file(file + "-wal", copy_ + "-wal", ignored);
   }
   const std::string& path() const { return copy_; }
 

@@ -99,7 +99,8 @@ Check useWriteAheadLog(sqlite3* connection) {
 Check lockForThisRun(sqlite3* connection) {
   std::string mode;
   if (Check fault = firstText(connection, "PRAGMA locking_mode = EXCLUSIVE", mode)) return fault;
-  if (mode != "exclusive") return Fault{false, "cannot hold the file for this run (its locking mode stays '" + mode + "')"};
+  if (mode != "exclusive")
+    return Fault{false, "cannot hold the file for this run (its locking mode stays '" + mode + "')"};
   return std::nullopt;
 }
 
