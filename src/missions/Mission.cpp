@@ -89,7 +89,10 @@ void Mission::onEnable() { showTicks(); }
 
 void Mission::update() { checkEvents(); }
 
+Mission::Inputs Mission::currentInputs() { return {Prefs::changeCount(), KnifeContinuity, AdwatchDone}; }
+
 void Mission::checkEvents() {
+  if (checked_ == currentInputs()) return;
   // Only passing a step moves the event on, so it is read again after each pass alone.
   int event = currentEvent();
   for (const Step& step : kSteps) {
@@ -101,6 +104,7 @@ void Mission::checkEvents() {
       pass();
     event = currentEvent();
   }
+  checked_ = currentInputs();
 }
 
 void Mission::pass() {

@@ -1,8 +1,10 @@
 #pragma once
 // The mission controller: the chain of nine missions, whose whole state is the stored event
-// number. Every frame it checks the current mission against the stored keys and the apple run,
+// number. Each frame in which a stored key or the apple run moved, it checks the current mission,
 // moves the chain on, and pays each tile's claim through the done pop-up. Throws and pick-ups
 // feed the apple run (KnifeContinuity, IsTouchOnAppleLast).
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -46,4 +48,15 @@ class Mission : public engine::Behaviour<Mission> {
   void claim();
   void refreshList();
   void showTicks();
+
+  // What the steps' conditions read, as the last check left it: while none of it moved, no
+  // condition can have come to hold, and the frame's check is skipped.
+  struct Inputs {
+    std::uint64_t prefsChanges;
+    int knifeContinuity;
+    bool adwatchDone;
+    bool operator==(const Inputs&) const = default;
+  };
+  static Inputs currentInputs();
+  std::optional<Inputs> checked_;
 };
