@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/TexelBlend.h"
+#include "engine/render/TexelHull.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,27 @@ void narrow(double start, double step, double limit, int& first, int& last) {
   // A pixel or so more on each side: the exact test on texels trims the run afterwards.
   first = std::max(first, static_cast<int>(std::max(std::floor(enter), -1e9)));
   last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
+}
+
+// Narrows the pixels [first, last) of a row whose texels lie at (uRow, vRow) + (x + 0.5) *
+// (uPerX, vPerX) to those that may fall inside `hull`, a pixel more on each side of each of its
+// sides; none when the row misses it.
+void narrowToHull(const TexelHull& hull, double uRow, double vRow, double uPerX, double vPerX, int& first, int& last) {
+  for (int side = 0; side < TexelHull::kSides && first < last; ++side) {
+    const TexelHull::Point normal = TexelHull::normal(side);
+    const double outside = normal.u * uRow + normal.v * vRow - hull.limit(side);
+    const double slope = normal.u * uPerX + normal.v * vPerX;
+    if (std::abs(slope) < 1e-12) {
+      if (outside > 0) last = first;
+      continue;
+    }
+    const double edge = std::clamp(-outside / slope - 0.5, -1e9, 1e9);
+    if (slope > 0) {
+      last = std::min(last, static_cast<int>(std::floor(edge)) + 2);
+    } else {
+      first = std::max(first, static_cast<int>(std::ceil(edge)) - 1);
+    }
+  }
 }
 
 constexpr std::int64_t kOneTexel = 1 << 16;
@@ -55,7 +77,7 @@ struct Placement {
 // Places `source` on `target`; false when it covers no pixel of the clip. The runs leave out
 // each row's stretch of `skip`, where there is one.
 bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& unitToPixels, const SDL_Rect& clip,
-           const RowStretch* skip, Placement& placed) {
+           const RowStretch* skip, const TexelHull* hull, Placement& placed) {
   const int width = source.w, height = source.h;
   if (width <= 0 || height <= 0) return false;
   // Pixels to texels: the inverse of the unit map, then the unit square onto the raster, y flipped.
@@ -74,13 +96,18 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   // not fit the fixed-point numbers below.
   constexpr double kMaxTexelsPerPixel = 1 << 20;
   if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return false;
+  if (hull && hull->empty()) return false;
+  const SDL_Rect hullReach = hull ? hull->reach(unitToPixels, width, height) : SDL_Rect{};
 
-  // Rows and columns the quad can reach, inside the clip and the target.
+  // Rows and columns the quad can reach, inside the clip and the target; its texels that show
+  // reach no further than their outline's bounds.
   const SDL_Rect reach = blitReach(unitToPixels);
-  const int firstRow = std::max({clip.y, 0, reach.y});
-  const int lastRow = std::min({clip.y + clip.h, target.h, reach.y + reach.h});
-  const int firstColumn = std::max({clip.x, 0, reach.x});
-  const int lastColumn = std::min({clip.x + clip.w, target.w, reach.x + reach.w});
+  SDL_Rect shown = reach;
+  if (hull && SDL_IntersectRect(&reach, &hullReach, &shown) == SDL_FALSE) return false;
+  const int firstRow = std::max({clip.y, 0, shown.y});
+  const int lastRow = std::min({clip.y + clip.h, target.h, shown.y + shown.h});
+  const int firstColumn = std::max({clip.x, 0, shown.x});
+  const int lastColumn = std::min({clip.x + clip.w, target.w, shown.x + shown.w});
   if (firstRow >= lastRow || firstColumn >= lastColumn) return false;
 
   constexpr double kFixed = kOneTexel;
@@ -113,6 +140,17 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
       v += dv;
     }
     while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
+    // The pixels outside the outline show clear texels: left out as the clip's are, so that
+    // the others keep their texels.
+    if (hull) {
+      int shownFirst = first, shownLast = last;
+      narrowToHull(*hull, uRow, vRow, uPerX, vPerX, shownFirst, shownLast);
+      if (shownFirst >= shownLast) continue;
+      u += du * (shownFirst - first);
+      v += dv * (shownFirst - first);
+      first = shownFirst;
+      last = shownLast;
+    }
     if (first < firstColumn) {
       u += du * (firstColumn - first);
       v += dv * (firstColumn - first);
@@ -171,9 +209,9 @@ void inStrips(const Placement& placed, Draw draw) {
 }  // namespace
 
 void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
-                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip) {
+                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip, const TexelHull* hull) {
   Placement placed;
-  if (tint.a == 0 || !place(source, target, unitToPixels, clip, skip, placed)) return;
+  if (tint.a == 0 || !place(source, target, unitToPixels, clip, skip, hull, placed)) return;
   const Blend blend(tint);
   const bool copies = opaque && blend.tinting() == Tinting::None;
   const std::vector<Run>& runs = *placed.runs;
@@ -218,10 +256,10 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
 }
 
 void blitOpaqueStretches(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels,
-                         const SDL_Rect& clip, std::vector<RowStretch>& stretches) {
+                         const SDL_Rect& clip, std::vector<RowStretch>& stretches, const TexelHull* hull) {
   stretches.assign(static_cast<size_t>(std::max(clip.h, 0)), RowStretch{});
   Placement placed;
-  if (!place(source, target, unitToPixels, clip, nullptr, placed)) return;
+  if (!place(source, target, unitToPixels, clip, nullptr, hull, placed)) return;
   const std::vector<Run>& runs = *placed.runs;
   const std::int64_t du = placed.du, dv = placed.dv;
   // Strip by strip, each row's stretch is looked for, then drawn until a texel lets light through

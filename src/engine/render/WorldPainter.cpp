@@ -127,7 +127,7 @@ void WorldPainter::drawDirect(const SDL_Rect& area) const {
   thread_local std::vector<RowStretch> hidden;
   if (covering) {
     const WorldPicture::Quad& quad = picture_.quads[*covering];
-    blitOpaqueStretches(*quad.pixels, *direct_, quad.unitToWindow, area, hidden);
+    blitOpaqueStretches(*quad.pixels, *direct_, quad.unitToWindow, area, hidden, quad.hull);
   }
   const RowStretch* skip = covering ? hidden.data() : nullptr;
   if (picture_.paintsBackground) {
@@ -147,7 +147,7 @@ void WorldPainter::drawDirect(const SDL_Rect& area) const {
     const WorldPicture::Quad& quad = picture_.quads[index];
     if (!SDL_HasIntersection(&quad.reach, &area)) continue;
     blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, area,
-               covering && index <= *covering ? skip : nullptr);
+               covering && index <= *covering ? skip : nullptr, quad.hull);
   }
 }
 
@@ -195,10 +195,15 @@ void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow,
   if (direct_) {
     if (!raster.pixels) return;  // asked for in another form (see raster)
     SDL_Rect reach = blitReach(unitToWindow), within{};
+    // What shows of a raster reaches no further than its outline.
+    if (raster.hull) {
+      const SDL_Rect outline = raster.hull->reach(unitToWindow, raster.pixels->w, raster.pixels->h), square = reach;
+      if (SDL_IntersectRect(&square, &outline, &reach) == SDL_FALSE) return;
+    }
     if (SDL_IntersectRect(&reach, &clip_, &within) == SDL_FALSE) return;  // it would change no pixel
     if (picture_.quads.empty()) picture_.paintsBackground = !hidesCanvas(raster, unitToWindow, tint);
     picture_.quads.push_back(
-        {raster.pixels, raster.stamp, raster.opaque, raster.opaqueShare, unitToWindow, tint, within});
+        {raster.pixels, raster.stamp, raster.opaque, raster.opaqueShare, raster.hull, unitToWindow, tint, within});
     return;
   }
   if (!raster.texture) return;

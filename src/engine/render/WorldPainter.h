@@ -27,6 +27,7 @@ struct WorldPicture {
     std::uint64_t stamp;  // of the raster (SpriteRaster::stamp)
     bool opaque;
     float opaqueShare;  // of the raster's texels (SpriteRaster::opaqueShare)
+    const TexelHull* hull;  // of the raster's texels (SpriteRaster::hull)
     Affine2 unitToWindow;
     SDL_Color tint;
     SDL_Rect reach;  // the pixels it may change, within the clip
