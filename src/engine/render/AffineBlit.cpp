@@ -1,9 +1,11 @@
 #include "engine/render/AffineBlit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/render/TexelBlend.h"
@@ -31,26 +33,53 @@ void narrow(double start, double step, double limit, int& first, int& last) {
   last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
 }
 
-// Narrows the pixels [first, last) of a row whose texels lie at (uRow, vRow) + (x + 0.5) *
-// (uPerX, vPerX) to those that may fall inside `hull`, a pixel more on each side of each of its
-// sides; none when the row misses it.
-void narrowToHull(const TexelHull& hull, double uRow, double vRow, double uPerX, double vPerX, int& first, int& last) {
-  for (int side = 0; side < TexelHull::kSides && first < last; ++side) {
-    const TexelHull::Point normal = TexelHull::normal(side);
-    const double outside = normal.u * uRow + normal.v * vRow - hull.limit(side);
-    const double slope = normal.u * uPerX + normal.v * vPerX;
-    if (std::abs(slope) < 1e-12) {
-      if (outside > 0) last = first;
-      continue;
-    }
-    const double edge = std::clamp(-outside / slope - 0.5, -1e9, 1e9);
-    if (slope > 0) {
-      last = std::min(last, static_cast<int>(std::floor(edge)) + 2);
-    } else {
-      first = std::max(first, static_cast<int>(std::ceil(edge)) - 1);
+// A raster's outline (see TexelHull.h) along the rows of a placement: each row's pixels
+// [first, last) whose texels lie at (uRow, vRow) + (x + 0.5) * (uPerX, vPerX) are narrowed to
+// those that may fall inside it, a pixel more on each side of each of its sides.
+class HullRows {
+ public:
+  HullRows(const TexelHull& hull, double uPerX, double vPerX) {
+    for (int side = 0; side < TexelHull::kSides; ++side) {
+      Side& mine = sides_[static_cast<size_t>(side)];
+      mine.normal = TexelHull::normal(side);
+      mine.limit = hull.limit(side);
+      const double slope = mine.normal.u * uPerX + mine.normal.v * vPerX;
+      // A row (nearly) along a side is all inside it or all outside.
+      mine.along = slope > 1e-9 ? Along::Forwards : slope < -1e-9 ? Along::Backwards : Along::Not;
+      mine.perPixel = mine.along == Along::Not ? 0 : -1 / slope;
     }
   }
-}
+
+  // Leaves last <= first when the row misses the outline.
+  void narrow(double uRow, double vRow, int& first, int& last) const {
+    for (const Side& side : sides_) {
+      const double outside = side.normal.u * uRow + side.normal.v * vRow - side.limit;
+      if (side.along == Along::Not) {
+        if (outside > 0) last = first;
+        continue;
+      }
+      // The column where the row crosses the side; truncation is within a pixel of rounding
+      // either way, which the pixel to spare covers.
+      const int edge = static_cast<int>(std::clamp(outside * side.perPixel - 0.5, -1e9, 1e9));
+      if (side.along == Along::Forwards) {
+        last = std::min(last, edge + 2);
+      } else {
+        first = std::max(first, edge - 1);
+      }
+    }
+  }
+
+ private:
+  // Which way a row runs across a side: leaving the outline through it, entering it, or along it.
+  enum class Along { Forwards, Backwards, Not };
+  struct Side {
+    TexelHull::Point normal;
+    double limit = 0;
+    Along along = Along::Not;
+    double perPixel = 0;  // columns per texel outside the side, backwards
+  };
+  std::array<Side, TexelHull::kSides> sides_;
+};
 
 constexpr std::int64_t kOneTexel = 1 << 16;
 constexpr std::uint32_t kOpaqueTexel = 0xff000000u;  // a texel at or above this has alpha 255
@@ -98,6 +127,8 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return false;
   if (hull && hull->empty()) return false;
   const SDL_Rect hullReach = hull ? hull->reach(unitToPixels, width, height) : SDL_Rect{};
+  const std::optional<HullRows> hullRows =
+      hull ? std::optional<HullRows>(std::in_place, *hull, uPerX, vPerX) : std::nullopt;
 
   // Rows and columns the quad can reach, inside the clip and the target; its texels that show
   // reach no further than their outline's bounds.
@@ -142,9 +173,9 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
     while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
     // The pixels outside the outline show clear texels: left out as the clip's are, so that
     // the others keep their texels.
-    if (hull) {
+    if (hullRows) {
       int shownFirst = first, shownLast = last;
-      narrowToHull(*hull, uRow, vRow, uPerX, vPerX, shownFirst, shownLast);
+      hullRows->narrow(uRow, vRow, shownFirst, shownLast);
       if (shownFirst >= shownLast) continue;
       u += du * (shownFirst - first);
       v += dv * (shownFirst - first);

@@ -20,8 +20,15 @@ const std::uint32_t* rowOf(const SDL_Surface& surface, int row) {
 }  // namespace
 
 TexelHull::Point TexelHull::normal(int side) {
-  const double angle = 2 * std::numbers::pi * side / kSides;
-  return {std::cos(angle), std::sin(angle)};
+  static const std::array<Point, kSides> normals = [] {
+    std::array<Point, kSides> made;
+    for (int k = 0; k < kSides; ++k) {
+      const double angle = 2 * std::numbers::pi * k / kSides;
+      made[static_cast<size_t>(k)] = {std::cos(angle), std::sin(angle)};
+    }
+    return made;
+  }();
+  return normals[static_cast<size_t>(side)];
 }
 
 TexelHull TexelHull::of(const SDL_Surface& surface) {

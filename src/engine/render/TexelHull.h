@@ -14,6 +14,7 @@ namespace engine {
 class TexelHull {
  public:
   static constexpr int kSides = 16;
+  static constexpr int kTexelsWorthOutlining = 128 * 128;
 
   // A point in texels: u across the raster, v down it; texel (i, j) covers [i, i + 1) x [j, j + 1).
   struct Point {
@@ -22,6 +23,9 @@ class TexelHull {
 
   // The outline of a 32-bit ARGB surface's texels whose alpha is not 0; empty when it has none.
   static TexelHull of(const SDL_Surface& surface);
+  // Whether a raster of that size is worth an outline: a small one's clear texels cost less to
+  // draw than narrowing each of its rows to the outline's sides.
+  static bool worthMaking(const SDL_Surface& surface) { return surface.w * surface.h >= kTexelsWorthOutlining; }
 
   bool empty() const { return empty_; }
   // Side k keeps the points p with normal(k) . p <= limit(k).
