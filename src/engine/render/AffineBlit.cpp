@@ -106,7 +106,7 @@ struct Placement {
 // Places `source` on `target`; false when it covers no pixel of the clip. The runs leave out
 // each row's stretch of `skip`, where there is one.
 bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& unitToPixels, const SDL_Rect& clip,
-           const RowStretch* skip, const TexelHull* hull, Placement& placed) {
+           const RowStretch* skip, const TexelHull* hull, const RowSpans* within, Placement& placed) {
   const int width = source.w, height = source.h;
   if (width <= 0 || height <= 0) return false;
   // Pixels to texels: the inverse of the unit map, then the unit square onto the raster, y flipped.
@@ -148,8 +148,24 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   thread_local std::vector<Run> runs;
   runs.clear();
   const std::int64_t du = std::llround(uPerX * kFixed), dv = std::llround(vPerX * kFixed);
+  // The pixels [first, last) of a row, u and v the texel of `from`, within the stretches of
+  // `within` where it is given.
+  auto keepWithin = [&](int row, int from, int first, int last, std::int64_t u, std::int64_t v) {
+    if (first >= last) return;
+    const std::int64_t uFirst = u + du * (first - from), vFirst = v + dv * (first - from);
+    if (!within) {
+      runs.push_back({row, first, last, uFirst, vFirst});
+      return;
+    }
+    const size_t index = static_cast<size_t>(row - clip.y);
+    for (size_t each = within->starts[index]; each < within->starts[index + 1]; ++each) {
+      const RowStretch& stretch = within->stretches[each];
+      const int start = std::max(first, stretch.first), end = std::min(last, stretch.last);
+      if (start < end) runs.push_back({row, start, end, u + du * (start - from), v + dv * (start - from)});
+    }
+  };
   auto keep = [&](int row, int first, int last, std::int64_t u, std::int64_t v) {
-    if (first < last) runs.push_back({row, first, last, u, v});
+    keepWithin(row, first, first, last, u, v);
   };
   for (int row = firstRow; row < lastRow; ++row) {
     const double y = row + 0.5;
@@ -194,8 +210,7 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
       continue;
     }
     keep(row, first, skipped.first, u, v);
-    const int after = std::max(first, skipped.last);
-    keep(row, after, last, u + du * (after - first), v + dv * (after - first));
+    keepWithin(row, first, std::max(first, skipped.last), last, u, v);
   }
   if (runs.empty()) return false;
   placed = {static_cast<const std::uint32_t*>(source.pixels), source.pitch / 4, du, dv, firstColumn, lastColumn, &runs};
@@ -240,9 +255,10 @@ void inStrips(const Placement& placed, Draw draw) {
 }  // namespace
 
 void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
-                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip, const TexelHull* hull) {
+                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip, const TexelHull* hull,
+                const RowSpans* within) {
   Placement placed;
-  if (tint.a == 0 || !place(source, target, unitToPixels, clip, skip, hull, placed)) return;
+  if (tint.a == 0 || !place(source, target, unitToPixels, clip, skip, hull, within, placed)) return;
   const Blend blend(tint);
   const bool copies = opaque && blend.tinting() == Tinting::None;
   const std::vector<Run>& runs = *placed.runs;
@@ -290,7 +306,7 @@ void blitOpaqueStretches(const SDL_Surface& source, SDL_Surface& target, const A
                          const SDL_Rect& clip, std::vector<RowStretch>& stretches, const TexelHull* hull) {
   stretches.assign(static_cast<size_t>(std::max(clip.h, 0)), RowStretch{});
   Placement placed;
-  if (!place(source, target, unitToPixels, clip, nullptr, hull, placed)) return;
+  if (!place(source, target, unitToPixels, clip, nullptr, hull, nullptr, placed)) return;
   const std::vector<Run>& runs = *placed.runs;
   const std::int64_t du = placed.du, dv = placed.dv;
   // Strip by strip, each row's stretch is looked for, then drawn until a texel lets light through

@@ -17,6 +17,13 @@ struct RowStretch {
   int first = 0, last = 0;
 };
 
+// Of each row of a clip, the stretches of pixels to draw, in order and apart: those of row
+// clip.y + r are stretches[starts[r]] up to stretches[starts[r + 1]].
+struct RowSpans {
+  std::vector<size_t> starts;
+  std::vector<RowStretch> stretches;
+};
+
 // `unitToPixels` maps the unit square around the origin (local y up, the raster upright on it)
 // onto `target`, as WorldPainter's quads do; each pixel whose centre falls inside takes the raster's
 // nearest texel. `source` and `target` are 32-bit ARGB, `source` with premultiplied alpha (see
@@ -28,10 +35,10 @@ struct RowStretch {
 // they are too.
 // With `hull` (the outline of the source's texels that show, see TexelHull.h), the pixels
 // outside it are left out without reading their clear texels; every other pixel takes the same
-// texel as without it.
+// texel as without it. With `within`, only the pixels of its stretches change.
 void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
                 SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip = nullptr,
-                const TexelHull* hull = nullptr);
+                const TexelHull* hull = nullptr, const RowSpans* within = nullptr);
 // Draws the part of an untinted blitAffine of `source` that hides whatever lies under it: on each
 // row of `clip`, the stretch of pixels from the first one whose texel is opaque for as long as
 // they stay opaque, each the very texel blitAffine gives it. `stretches` gets those stretches,

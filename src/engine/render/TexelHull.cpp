@@ -66,17 +66,25 @@ TexelHull TexelHull::of(const SDL_Surface& surface) {
   return hull;
 }
 
+std::array<TexelHull::Point, TexelHull::kSides> TexelHull::cornersIn(const Affine2& unitToPixels, int width,
+                                                                     int height) const {
+  std::array<Point, kSides> placed;
+  for (size_t corner = 0; corner < kSides; ++corner) {
+    const double x = corners_[corner].u / width - 0.5, y = 0.5 - corners_[corner].v / height;
+    placed[corner] = {unitToPixels.a * x + unitToPixels.c * y + unitToPixels.tx,
+                      unitToPixels.b * x + unitToPixels.d * y + unitToPixels.ty};
+  }
+  return placed;
+}
+
 SDL_Rect TexelHull::reach(const Affine2& unitToPixels, int width, int height) const {
   if (empty_ || width <= 0 || height <= 0) return {};
   double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
-  for (const Point& corner : corners_) {
-    const double x = corner.u / width - 0.5, y = 0.5 - corner.v / height;
-    const double column = unitToPixels.a * x + unitToPixels.c * y + unitToPixels.tx;
-    const double row = unitToPixels.b * x + unitToPixels.d * y + unitToPixels.ty;
-    left = std::min(left, column);
-    right = std::max(right, column);
-    top = std::min(top, row);
-    bottom = std::max(bottom, row);
+  for (const Point& corner : cornersIn(unitToPixels, width, height)) {
+    left = std::min(left, corner.u);
+    right = std::max(right, corner.u);
+    top = std::min(top, corner.v);
+    bottom = std::max(bottom, corner.v);
   }
   if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
   auto whole = [](double value) {

@@ -34,8 +34,10 @@ class TexelHull {
   // The outline's corners, side k's and side k + 1's meeting point.
   const std::array<Point, kSides>& corners() const { return corners_; }
 
-  // The whole pixels that the outline may reach when `unitToPixels` maps the raster (`width` x
-  // `height` texels) as blitAffine does, rounded outwards; empty for an empty outline.
+  // The corners in window pixels (x in u, y in v) when `unitToPixels` maps the raster (`width`
+  // x `height` texels) as blitAffine does.
+  std::array<Point, kSides> cornersIn(const Affine2& unitToPixels, int width, int height) const;
+  // The whole pixels that the outline may reach so, rounded outwards; empty for an empty outline.
   SDL_Rect reach(const Affine2& unitToPixels, int width, int height) const;
 
  private:
