@@ -167,6 +167,15 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   auto keep = [&](int row, int first, int last, std::int64_t u, std::int64_t v) {
     keepWithin(row, first, first, last, u, v);
   };
+  // An upright raster's u does not change from row to row (v does not along one): each row
+  // finds the same stretch of u as the first, which is worked out once.
+  const bool upright = uPerY == 0 && vPerX == 0;
+  struct UprightRun {
+    bool found = false;
+    int rough = 0, first = 0, last = 0;  // rough: where the narrowed row begins, before trimming
+    std::int64_t u = 0;
+  } uprightRun;
+  auto insideAcross = [&](std::int64_t u) { return (u >> 16) >= 0 && (u >> 16) < width; };
   for (int row = firstRow; row < lastRow; ++row) {
     const double y = row + 0.5;
     const double uRow = uAt0 + uPerY * y, vRow = vAt0 + vPerY * y;
@@ -174,19 +183,46 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
     // cut to it: the texel a pixel takes does not depend on the clip, so a part of a frame drawn
     // again under a clip of its own is the same picture as before.
     int first = std::max(0, reach.x), last = std::min(target.w, reach.x + reach.w);
-    narrow(uRow, uPerX, width, first, last);
-    narrow(vRow, vPerX, height, first, last);
-    if (first >= last) continue;
-    std::int64_t u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
-    std::int64_t v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
-    // The pixels of a row that fall on the raster are one run: trim the ends found roughly
-    // above, so that the loops below need no bounds test.
-    while (first < last && !inside(u, v)) {
-      ++first;
-      u += du;
-      v += dv;
+    std::int64_t u = 0, v = 0;
+    if (upright) {
+      // The same steps as below, u's once for all rows.
+      if (!uprightRun.found) {
+        uprightRun.found = true;
+        int roughLast = last;
+        narrow(uRow, uPerX, width, first, roughLast);
+        uprightRun.rough = first;
+        std::int64_t across = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
+        while (first < roughLast && !insideAcross(across)) {
+          ++first;
+          across += du;
+        }
+        while (first < roughLast && !insideAcross(across + du * (roughLast - 1 - first))) --roughLast;
+        uprightRun.first = first;
+        uprightRun.last = roughLast;
+        uprightRun.u = across;
+      }
+      if (vRow < 0 || vRow >= height) continue;
+      v = std::llround((vRow + vPerX * (uprightRun.rough + 0.5)) * kFixed);
+      if ((v >> 16) < 0 || (v >> 16) >= height) continue;
+      first = uprightRun.first;
+      last = uprightRun.last;
+      u = uprightRun.u;
+      if (first >= last) continue;
+    } else {
+      narrow(uRow, uPerX, width, first, last);
+      narrow(vRow, vPerX, height, first, last);
+      if (first >= last) continue;
+      u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
+      v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
+      // The pixels of a row that fall on the raster are one run: trim the ends found roughly
+      // above, so that the loops below need no bounds test.
+      while (first < last && !inside(u, v)) {
+        ++first;
+        u += du;
+        v += dv;
+      }
+      while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
     }
-    while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
     // The pixels outside the outline show clear texels: left out as the clip's are, so that
     // the others keep their texels.
     if (hullRows) {
