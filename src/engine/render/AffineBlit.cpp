@@ -148,24 +148,20 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   thread_local std::vector<Run> runs;
   runs.clear();
   const std::int64_t du = std::llround(uPerX * kFixed), dv = std::llround(vPerX * kFixed);
-  // The pixels [first, last) of a row, u and v the texel of `from`, within the stretches of
+  // The pixels [first, last) of a row (u, v the texel of first), within the stretches of
   // `within` where it is given.
-  auto keepWithin = [&](int row, int from, int first, int last, std::int64_t u, std::int64_t v) {
+  auto keep = [&](int row, int first, int last, std::int64_t u, std::int64_t v) {
     if (first >= last) return;
-    const std::int64_t uFirst = u + du * (first - from), vFirst = v + dv * (first - from);
     if (!within) {
-      runs.push_back({row, first, last, uFirst, vFirst});
+      runs.push_back({row, first, last, u, v});
       return;
     }
     const size_t index = static_cast<size_t>(row - clip.y);
     for (size_t each = within->starts[index]; each < within->starts[index + 1]; ++each) {
       const RowStretch& stretch = within->stretches[each];
       const int start = std::max(first, stretch.first), end = std::min(last, stretch.last);
-      if (start < end) runs.push_back({row, start, end, u + du * (start - from), v + dv * (start - from)});
+      if (start < end) runs.push_back({row, start, end, u + du * (start - first), v + dv * (start - first)});
     }
-  };
-  auto keep = [&](int row, int first, int last, std::int64_t u, std::int64_t v) {
-    keepWithin(row, first, first, last, u, v);
   };
   // An upright raster's u does not change from row to row (v does not along one): each row
   // finds the same stretch of u as the first, which is worked out once.
@@ -246,7 +242,8 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
       continue;
     }
     keep(row, first, skipped.first, u, v);
-    keepWithin(row, first, std::max(first, skipped.last), last, u, v);
+    const int after = std::max(first, skipped.last);
+    keep(row, after, last, u + du * (after - first), v + dv * (after - first));
   }
   if (runs.empty()) return false;
   placed = {static_cast<const std::uint32_t*>(source.pixels), source.pitch / 4, du, dv, firstColumn, lastColumn, &runs};
