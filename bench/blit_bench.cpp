@@ -10,6 +10,7 @@
 
 #include "engine/render/AffineBlit.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TexelHull.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ SurfacePtr disc() {
   return raster;
 }
 
-void blit(benchmark::State& state, float degrees, SDL_Color tint) {
+void blit(benchmark::State& state, float degrees, SDL_Color tint, bool outlined = false) {
   SurfacePtr raster = disc();
+  const engine::TexelHull hull = engine::TexelHull::of(*raster);
   SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(window.get(), nullptr, 0xff141726);
   const float turn = degrees * engine::kDegreesToRadians;
@@ -40,7 +42,7 @@ void blit(benchmark::State& state, float degrees, SDL_Color tint) {
   const Affine2 placed{side * std::cos(turn), side * std::sin(turn), side * std::sin(turn), -side * std::cos(turn), 540,
                        700};
   for (auto _ : state) {
-    engine::blitAffine(*raster, false, *window, placed, tint, {0, 0, 1080, 1920});
+    engine::blitAffine(*raster, false, *window, placed, tint, {0, 0, 1080, 1920}, nullptr, outlined ? &hull : nullptr);
     benchmark::DoNotOptimize(window->pixels);
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
@@ -64,6 +66,13 @@ BENCHMARK(BM_BlitTurnedDisc)->Unit(benchmark::kMicrosecond);
 
 void BM_BlitTurnedDiscFaded(benchmark::State& state) { blit(state, 36, {255, 255, 255, 37}); }
 BENCHMARK(BM_BlitTurnedDiscFaded)->Unit(benchmark::kMicrosecond);
+
+// The same two with the disc's outline (see TexelHull.h): its clear corners left out.
+void BM_BlitTurnedDiscOutlined(benchmark::State& state) { blit(state, 36, {255, 255, 255, 255}, true); }
+BENCHMARK(BM_BlitTurnedDiscOutlined)->Unit(benchmark::kMicrosecond);
+
+void BM_BlitTurnedDiscFadedOutlined(benchmark::State& state) { blit(state, 36, {255, 255, 255, 37}, true); }
+BENCHMARK(BM_BlitTurnedDiscFadedOutlined)->Unit(benchmark::kMicrosecond);
 
 void BM_BlitUprightDisc(benchmark::State& state) { blit(state, 0, {255, 255, 255, 255}); }
 BENCHMARK(BM_BlitUprightDisc)->Unit(benchmark::kMicrosecond);

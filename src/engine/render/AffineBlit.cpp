@@ -1,12 +1,15 @@
 #include "engine/render/AffineBlit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/render/TexelBlend.h"
+#include "engine/render/TexelHull.h"
 
 namespace engine {
 namespace {
@@ -29,6 +32,54 @@ void narrow(double start, double step, double limit, int& first, int& last) {
   first = std::max(first, static_cast<int>(std::max(std::floor(enter), -1e9)));
   last = std::min(last, static_cast<int>(std::min(std::ceil(leave) + 1, 1e9)));
 }
+
+// A raster's outline (see TexelHull.h) along the rows of a placement: each row's pixels
+// [first, last) whose texels lie at (uRow, vRow) + (x + 0.5) * (uPerX, vPerX) are narrowed to
+// those that may fall inside it, a pixel more on each side of each of its sides.
+class HullRows {
+ public:
+  HullRows(const TexelHull& hull, double uPerX, double vPerX) {
+    for (int side = 0; side < TexelHull::kSides; ++side) {
+      Side& mine = sides_[static_cast<size_t>(side)];
+      mine.normal = TexelHull::normal(side);
+      mine.limit = hull.limit(side);
+      const double slope = mine.normal.u * uPerX + mine.normal.v * vPerX;
+      // A row (nearly) along a side is all inside it or all outside.
+      mine.along = slope > 1e-9 ? Along::Forwards : slope < -1e-9 ? Along::Backwards : Along::Not;
+      mine.perPixel = mine.along == Along::Not ? 0 : -1 / slope;
+    }
+  }
+
+  // Leaves last <= first when the row misses the outline.
+  void narrow(double uRow, double vRow, int& first, int& last) const {
+    for (const Side& side : sides_) {
+      const double outside = side.normal.u * uRow + side.normal.v * vRow - side.limit;
+      if (side.along == Along::Not) {
+        if (outside > 0) last = first;
+        continue;
+      }
+      // The column where the row crosses the side; truncation is within a pixel of rounding
+      // either way, which the pixel to spare covers.
+      const int edge = static_cast<int>(std::clamp(outside * side.perPixel - 0.5, -1e9, 1e9));
+      if (side.along == Along::Forwards) {
+        last = std::min(last, edge + 2);
+      } else {
+        first = std::max(first, edge - 1);
+      }
+    }
+  }
+
+ private:
+  // Which way a row runs across a side: leaving the outline through it, entering it, or along it.
+  enum class Along { Forwards, Backwards, Not };
+  struct Side {
+    TexelHull::Point normal;
+    double limit = 0;
+    Along along = Along::Not;
+    double perPixel = 0;  // columns per texel outside the side, backwards
+  };
+  std::array<Side, TexelHull::kSides> sides_;
+};
 
 constexpr std::int64_t kOneTexel = 1 << 16;
 constexpr std::uint32_t kOpaqueTexel = 0xff000000u;  // a texel at or above this has alpha 255
@@ -55,7 +106,7 @@ struct Placement {
 // Places `source` on `target`; false when it covers no pixel of the clip. The runs leave out
 // each row's stretch of `skip`, where there is one.
 bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& unitToPixels, const SDL_Rect& clip,
-           const RowStretch* skip, Placement& placed) {
+           const RowStretch* skip, const TexelHull* hull, const RowSpans* within, Placement& placed) {
   const int width = source.w, height = source.h;
   if (width <= 0 || height <= 0) return false;
   // Pixels to texels: the inverse of the unit map, then the unit square onto the raster, y flipped.
@@ -74,13 +125,20 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   // not fit the fixed-point numbers below.
   constexpr double kMaxTexelsPerPixel = 1 << 20;
   if (std::abs(uPerX) > kMaxTexelsPerPixel || std::abs(vPerX) > kMaxTexelsPerPixel) return false;
+  if (hull && hull->empty()) return false;
+  const SDL_Rect hullReach = hull ? hull->reach(unitToPixels, width, height) : SDL_Rect{};
+  const std::optional<HullRows> hullRows =
+      hull ? std::optional<HullRows>(std::in_place, *hull, uPerX, vPerX) : std::nullopt;
 
-  // Rows and columns the quad can reach, inside the clip and the target.
+  // Rows and columns the quad can reach, inside the clip and the target; its texels that show
+  // reach no further than their outline's bounds.
   const SDL_Rect reach = blitReach(unitToPixels);
-  const int firstRow = std::max({clip.y, 0, reach.y});
-  const int lastRow = std::min({clip.y + clip.h, target.h, reach.y + reach.h});
-  const int firstColumn = std::max({clip.x, 0, reach.x});
-  const int lastColumn = std::min({clip.x + clip.w, target.w, reach.x + reach.w});
+  SDL_Rect shown = reach;
+  if (hull && SDL_IntersectRect(&reach, &hullReach, &shown) == SDL_FALSE) return false;
+  const int firstRow = std::max({clip.y, 0, shown.y});
+  const int lastRow = std::min({clip.y + clip.h, target.h, shown.y + shown.h});
+  const int firstColumn = std::max({clip.x, 0, shown.x});
+  const int lastColumn = std::min({clip.x + clip.w, target.w, shown.x + shown.w});
   if (firstRow >= lastRow || firstColumn >= lastColumn) return false;
 
   constexpr double kFixed = kOneTexel;
@@ -90,9 +148,30 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   thread_local std::vector<Run> runs;
   runs.clear();
   const std::int64_t du = std::llround(uPerX * kFixed), dv = std::llround(vPerX * kFixed);
+  // The pixels [first, last) of a row (u, v the texel of first), within the stretches of
+  // `within` where it is given.
   auto keep = [&](int row, int first, int last, std::int64_t u, std::int64_t v) {
-    if (first < last) runs.push_back({row, first, last, u, v});
+    if (first >= last) return;
+    if (!within) {
+      runs.push_back({row, first, last, u, v});
+      return;
+    }
+    const size_t index = static_cast<size_t>(row - clip.y);
+    for (size_t each = within->starts[index]; each < within->starts[index + 1]; ++each) {
+      const RowStretch& stretch = within->stretches[each];
+      const int start = std::max(first, stretch.first), end = std::min(last, stretch.last);
+      if (start < end) runs.push_back({row, start, end, u + du * (start - first), v + dv * (start - first)});
+    }
   };
+  // An upright raster's u does not change from row to row (v does not along one): each row
+  // finds the same stretch of u as the first, which is worked out once.
+  const bool upright = uPerY == 0 && vPerX == 0;
+  struct UprightRun {
+    bool found = false;
+    int rough = 0, first = 0, last = 0;  // rough: where the narrowed row begins, before trimming
+    std::int64_t u = 0;
+  } uprightRun;
+  auto insideAcross = [&](std::int64_t u) { return (u >> 16) >= 0 && (u >> 16) < width; };
   for (int row = firstRow; row < lastRow; ++row) {
     const double y = row + 0.5;
     const double uRow = uAt0 + uPerY * y, vRow = vAt0 + vPerY * y;
@@ -100,19 +179,57 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
     // cut to it: the texel a pixel takes does not depend on the clip, so a part of a frame drawn
     // again under a clip of its own is the same picture as before.
     int first = std::max(0, reach.x), last = std::min(target.w, reach.x + reach.w);
-    narrow(uRow, uPerX, width, first, last);
-    narrow(vRow, vPerX, height, first, last);
-    if (first >= last) continue;
-    std::int64_t u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
-    std::int64_t v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
-    // The pixels of a row that fall on the raster are one run: trim the ends found roughly
-    // above, so that the loops below need no bounds test.
-    while (first < last && !inside(u, v)) {
-      ++first;
-      u += du;
-      v += dv;
+    std::int64_t u = 0, v = 0;
+    if (upright) {
+      // The same steps as below, u's once for all rows.
+      if (!uprightRun.found) {
+        uprightRun.found = true;
+        int roughLast = last;
+        narrow(uRow, uPerX, width, first, roughLast);
+        uprightRun.rough = first;
+        std::int64_t across = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
+        while (first < roughLast && !insideAcross(across)) {
+          ++first;
+          across += du;
+        }
+        while (first < roughLast && !insideAcross(across + du * (roughLast - 1 - first))) --roughLast;
+        uprightRun.first = first;
+        uprightRun.last = roughLast;
+        uprightRun.u = across;
+      }
+      if (vRow < 0 || vRow >= height) continue;
+      v = std::llround((vRow + vPerX * (uprightRun.rough + 0.5)) * kFixed);
+      if ((v >> 16) < 0 || (v >> 16) >= height) continue;
+      first = uprightRun.first;
+      last = uprightRun.last;
+      u = uprightRun.u;
+      if (first >= last) continue;
+    } else {
+      narrow(uRow, uPerX, width, first, last);
+      narrow(vRow, vPerX, height, first, last);
+      if (first >= last) continue;
+      u = std::llround((uRow + uPerX * (first + 0.5)) * kFixed);
+      v = std::llround((vRow + vPerX * (first + 0.5)) * kFixed);
+      // The pixels of a row that fall on the raster are one run: trim the ends found roughly
+      // above, so that the loops below need no bounds test.
+      while (first < last && !inside(u, v)) {
+        ++first;
+        u += du;
+        v += dv;
+      }
+      while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
     }
-    while (first < last && !inside(u + du * (last - 1 - first), v + dv * (last - 1 - first))) --last;
+    // The pixels outside the outline show clear texels: left out as the clip's are, so that
+    // the others keep their texels.
+    if (hullRows) {
+      int shownFirst = first, shownLast = last;
+      hullRows->narrow(uRow, vRow, shownFirst, shownLast);
+      if (shownFirst >= shownLast) continue;
+      u += du * (shownFirst - first);
+      v += dv * (shownFirst - first);
+      first = shownFirst;
+      last = shownLast;
+    }
     if (first < firstColumn) {
       u += du * (firstColumn - first);
       v += dv * (firstColumn - first);
@@ -171,9 +288,10 @@ void inStrips(const Placement& placed, Draw draw) {
 }  // namespace
 
 void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
-                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip) {
+                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip, const TexelHull* hull,
+                const RowSpans* within) {
   Placement placed;
-  if (tint.a == 0 || !place(source, target, unitToPixels, clip, skip, placed)) return;
+  if (tint.a == 0 || !place(source, target, unitToPixels, clip, skip, hull, within, placed)) return;
   const Blend blend(tint);
   const bool copies = opaque && blend.tinting() == Tinting::None;
   const std::vector<Run>& runs = *placed.runs;
@@ -218,10 +336,10 @@ void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, con
 }
 
 void blitOpaqueStretches(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels,
-                         const SDL_Rect& clip, std::vector<RowStretch>& stretches) {
+                         const SDL_Rect& clip, std::vector<RowStretch>& stretches, const TexelHull* hull) {
   stretches.assign(static_cast<size_t>(std::max(clip.h, 0)), RowStretch{});
   Placement placed;
-  if (!place(source, target, unitToPixels, clip, nullptr, placed)) return;
+  if (!place(source, target, unitToPixels, clip, nullptr, hull, nullptr, placed)) return;
   const std::vector<Run>& runs = *placed.runs;
   const std::int64_t du = placed.du, dv = placed.dv;
   // Strip by strip, each row's stretch is looked for, then drawn until a texel lets light through

@@ -10,9 +10,18 @@
 
 namespace engine {
 
+class TexelHull;
+
 // The pixels [first, last) of a row; none when last <= first.
 struct RowStretch {
   int first = 0, last = 0;
+};
+
+// Of each row of a clip, the stretches of pixels to draw, in order and apart: those of row
+// clip.y + r are stretches[starts[r]] up to stretches[starts[r + 1]].
+struct RowSpans {
+  std::vector<size_t> starts;
+  std::vector<RowStretch> stretches;
 };
 
 // `unitToPixels` maps the unit square around the origin (local y up, the raster upright on it)
@@ -24,15 +33,19 @@ struct RowStretch {
 // row, as a full-screen background is.
 // With `skip`, the pixels of one stretch on each row of the clip (skip[row - clip.y]) stay as
 // they are too.
+// With `hull` (the outline of the source's texels that show, see TexelHull.h), the pixels
+// outside it are left out without reading their clear texels; every other pixel takes the same
+// texel as without it. With `within`, only the pixels of its stretches change.
 void blitAffine(const SDL_Surface& source, bool opaque, SDL_Surface& target, const Affine2& unitToPixels,
-                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip = nullptr);
+                SDL_Color tint, const SDL_Rect& clip, const RowStretch* skip = nullptr,
+                const TexelHull* hull = nullptr, const RowSpans* within = nullptr);
 // Draws the part of an untinted blitAffine of `source` that hides whatever lies under it: on each
 // row of `clip`, the stretch of pixels from the first one whose texel is opaque for as long as
 // they stay opaque, each the very texel blitAffine gives it. `stretches` gets those stretches,
 // one a row of the clip (empty where a row has none). What is drawn under them before may be
 // left out, and the rest of `source` drawn after them with them skipped: the same picture.
 void blitOpaqueStretches(const SDL_Surface& source, SDL_Surface& target, const Affine2& unitToPixels,
-                         const SDL_Rect& clip, std::vector<RowStretch>& stretches);
+                         const SDL_Rect& clip, std::vector<RowStretch>& stretches, const TexelHull* hull = nullptr);
 // The whole pixels that blitAffine may change for `unitToPixels`, before any clip: the unit
 // square's bounds, rounded outwards. Empty when a number of the map is not finite.
 SDL_Rect blitReach(const Affine2& unitToPixels);

@@ -33,4 +33,9 @@ void FrameRecord::addChangesSince(const FrameRecord& earlier, DamageRegion& dama
       [&](size_t before) { return earlier.reach(before); }, [&](size_t now) { return reach(now); });
 }
 
+void FrameRecord::overlayReach(std::vector<SDL_Rect>& reached) const {
+  reached.clear();
+  for (size_t command = overlayFrom_; command < overlay_.size(); ++command) reached.push_back(overlay_.touched(command));
+}
+
 }  // namespace engine

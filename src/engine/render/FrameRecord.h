@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/DamageRegion.h"
 #include "engine/render/DrawList.h"
@@ -19,6 +20,10 @@ class FrameRecord {
   void record(const WorldPicture* world, const DrawList& overlay, size_t overlayFrom);
   // Adds to `damage` the pixels where this frame and `earlier` may differ.
   void addChangesSince(const FrameRecord& earlier, DamageRegion& damage) const;
+  // The world this frame drew; null when it drew none.
+  const WorldPicture* world() const { return hasWorld_ ? &world_ : nullptr; }
+  // Sets `reached` to the pixels each of its overlay's commands may have changed.
+  void overlayReach(std::vector<SDL_Rect>& reached) const;
 
  private:
   size_t steps() const;

@@ -136,7 +136,11 @@ void Renderer::drawRecorded(Scene& scene, const SDL_Rect& canvas, SDL_Surface* t
     std::swap(frames_[0], frames_[1]);
   }
   if (redrawsChanges) {
-    if (!cover) painter_.end(damage_.rects());
+    if (!cover) {
+      // frames_[1] is now the frame before, which the window's pixels show.
+      frames_[1].overlayReach(earlierOverlay_);
+      painter_.end(damage_.rects(), frames_[1].world(), &earlierOverlay_);
+    }
     for (const SDL_Rect& area : damage_.rects()) recorded_.draw(renderer_, from, recorded_.size(), area);
   } else if (cover) {
     layer_.draw(renderer_, recorded_, *cover);

@@ -107,6 +107,7 @@ class Renderer {
   KeptPixels kept_;           // what the last frame was drawn into
   FrameRecord frames_[2];     // the last frame's steps, and this one's as they are compared
   DamageRegion damage_;       // what this frame drew, when not all of it
+  std::vector<SDL_Rect> earlierOverlay_;  // what the last frame's overlay may have drawn
   bool drawnWhole_ = true;
   std::atomic<bool> redrawAll_ = false;
 };

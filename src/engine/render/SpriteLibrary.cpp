@@ -185,6 +185,7 @@ bool SpriteLibrary::fill(SizedRaster& sized, RasterForm form, SurfacePtr straigh
   if (form == RasterForm::Pixels) {
     sized.opaque = premultiply(*straight);
     sized.opaqueShare = opaqueShare(*straight);
+    if (!sized.opaque && TexelHull::worthMaking(*straight)) sized.hull = std::make_shared<const TexelHull>(TexelHull::of(*straight));
     sized.pixels = straight.release();
     sized.stamp = ++lastPixelsStamp;
     return true;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/MakerStamp.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/TexelHull.h"
 
 namespace engine {
 
@@ -27,6 +29,8 @@ struct SpriteRaster {
   const SDL_Surface* pixels = nullptr;
   bool opaque = false;    // no texel lets anything through
   float opaqueShare = 0;  // of the pixels' texels, how many let nothing through (0 to 1)
+  // Of the pixels' texels, the outline of those that show; null for opaque pixels.
+  const TexelHull* hull = nullptr;
   // Which pixels these are: every raster's pixels get a stamp of their own, so that pixels made
   // where freed ones were are not taken for them.
   std::uint64_t stamp = 0;
@@ -81,6 +85,7 @@ class SpriteLibrary {
     std::uint64_t lastFrame = 0;
     std::uint64_t stamp = 0;
     float opaqueShare = 0;
+    std::shared_ptr<const TexelHull> hull = nullptr;
   };
   struct Sprite {
     bool readable = false;
@@ -106,7 +111,7 @@ class SpriteLibrary {
   }
   static void release(SizedRaster& sized);
   static SpriteRaster view(const SizedRaster& sized) {
-    return {sized.texture, sized.pixels, sized.opaque, sized.opaqueShare, sized.stamp};
+    return {sized.texture, sized.pixels, sized.opaque, sized.opaqueShare, sized.hull.get(), sized.stamp};
   }
 
   SDL_Renderer* renderer_;

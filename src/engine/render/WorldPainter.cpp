@@ -127,34 +127,66 @@ void WorldPainter::drawDirect(const SDL_Rect& area) const {
   thread_local std::vector<RowStretch> hidden;
   if (covering) {
     const WorldPicture::Quad& quad = picture_.quads[*covering];
-    blitOpaqueStretches(*quad.pixels, *direct_, quad.unitToWindow, area, hidden);
+    blitOpaqueStretches(*quad.pixels, *direct_, quad.unitToWindow, area, hidden, quad.hull);
   }
   const RowStretch* skip = covering ? hidden.data() : nullptr;
+  // Where nothing covered the backdrop in the frame before, the window shows it still.
+  const RowSpans* backdrop = earlier_ ? &earlierCover(area) : nullptr;
   if (picture_.paintsBackground) {
     const SDL_Color& background = picture_.background;
     const Uint32 fill = SDL_MapRGB(direct_->format, background.r, background.g, background.b);
+    const RowStretch whole{area.x, area.x + area.w};
     for (int row = area.y; row < area.y + area.h; ++row) {
       auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) +
                                                static_cast<std::ptrdiff_t>(row) * direct_->pitch);
       const RowStretch covered = skip ? skip[row - area.y] : RowStretch{};
-      const int first = std::clamp(covered.first, area.x, area.x + area.w);
-      const int last = std::clamp(covered.last, first, area.x + area.w);
-      std::fill(pixels + area.x, pixels + first, fill);
-      std::fill(pixels + last, pixels + area.x + area.w, fill);
+      const size_t index = static_cast<size_t>(row - area.y);
+      const RowStretch* from = backdrop ? backdrop->stretches.data() + backdrop->starts[index] : &whole;
+      const RowStretch* to = backdrop ? backdrop->stretches.data() + backdrop->starts[index + 1] : &whole + 1;
+      for (const RowStretch* stretch = from; stretch != to; ++stretch) {
+        const int first = std::clamp(covered.first, stretch->first, stretch->last);
+        const int last = std::clamp(covered.last, first, stretch->last);
+        std::fill(pixels + stretch->first, pixels + first, fill);
+        std::fill(pixels + last, pixels + stretch->last, fill);
+      }
     }
   }
   for (size_t index = 0; index < picture_.quads.size(); ++index) {
     const WorldPicture::Quad& quad = picture_.quads[index];
     if (!SDL_HasIntersection(&quad.reach, &area)) continue;
+    const bool isBackdrop = index == 0 && !picture_.paintsBackground;
     blitAffine(*quad.pixels, quad.opaque, *direct_, quad.unitToWindow, quad.tint, area,
-               covering && index <= *covering ? skip : nullptr);
+               covering && index <= *covering ? skip : nullptr, quad.hull, isBackdrop ? backdrop : nullptr);
   }
+}
+
+bool WorldPainter::sameBackdrop(const WorldPicture& earlier) const {
+  if (!picture_.sameBackground(earlier)) return false;
+  if (picture_.paintsBackground) return true;
+  return !picture_.quads.empty() && !earlier.quads.empty() && picture_.quads[0].sameAs(earlier.quads[0]);
+}
+
+const RowSpans& WorldPainter::earlierCover(const SDL_Rect& area) const {
+  thread_local CoverRows cover;
+  cover.start(area);
+  const WorldPicture& earlier = *earlier_;
+  for (size_t index = earlier.paintsBackground ? 0 : 1; index < earlier.quads.size(); ++index) {
+    const WorldPicture::Quad& quad = earlier.quads[index];
+    if (!SDL_HasIntersection(&quad.reach, &area)) continue;
+    cover.addConvex(quad.outline.data(), quad.outlineCorners, quad.reach);
+  }
+  for (const SDL_Rect& rect : *earlierOverlay_) cover.addRect(rect);
+  return cover.finish();
 }
 
 void WorldPainter::end() { end({clip_}); }
 
-void WorldPainter::end(const std::vector<SDL_Rect>& areas) {
+void WorldPainter::end(const std::vector<SDL_Rect>& areas, const WorldPicture* earlier,
+                       const std::vector<SDL_Rect>* earlierOverlay) {
   flushGeometry();
+  const bool knowsCover = direct_ && earlier && earlierOverlay && sameBackdrop(*earlier);
+  earlier_ = knowsCover ? earlier : nullptr;
+  earlierOverlay_ = knowsCover ? earlierOverlay : nullptr;
   if (direct_) {
     // What SDL has queued (the letterbox bars) lands first.
     SDL_RenderFlush(renderer_);
@@ -171,9 +203,25 @@ void WorldPainter::end(const std::vector<SDL_Rect>& areas) {
       }
     }
   }
+  earlier_ = nullptr;
+  earlierOverlay_ = nullptr;
   if (locked_) SDL_UnlockSurface(direct_);
   locked_ = false;
   direct_ = nullptr;
+}
+
+void WorldPainter::outline(const SpriteRaster& raster, WorldPicture::Quad& quad) {
+  const Affine2& map = quad.unitToWindow;
+  if (raster.hull) {
+    const auto corners = raster.hull->cornersIn(map, raster.pixels->w, raster.pixels->h);
+    for (size_t corner = 0; corner < corners.size(); ++corner) quad.outline[corner] = {corners[corner].u, corners[corner].v};
+    quad.outlineCorners = TexelHull::kSides;
+    return;
+  }
+  const double xs[4] = {-0.5, 0.5, 0.5, -0.5}, ys[4] = {0.5, 0.5, -0.5, -0.5};
+  for (size_t corner = 0; corner < 4; ++corner)
+    quad.outline[corner] = {map.a * xs[corner] + map.c * ys[corner] + map.tx, map.b * xs[corner] + map.d * ys[corner] + map.ty};
+  quad.outlineCorners = 4;
 }
 
 Vec2 WorldPainter::pixelSize(const Affine2& unitToWindow) {
@@ -195,10 +243,16 @@ void WorldPainter::quad(const SpriteRaster& raster, const Affine2& unitToWindow,
   if (direct_) {
     if (!raster.pixels) return;  // asked for in another form (see raster)
     SDL_Rect reach = blitReach(unitToWindow), within{};
+    // What shows of a raster reaches no further than its outline.
+    if (raster.hull) {
+      const SDL_Rect outline = raster.hull->reach(unitToWindow, raster.pixels->w, raster.pixels->h), square = reach;
+      if (SDL_IntersectRect(&square, &outline, &reach) == SDL_FALSE) return;
+    }
     if (SDL_IntersectRect(&reach, &clip_, &within) == SDL_FALSE) return;  // it would change no pixel
     if (picture_.quads.empty()) picture_.paintsBackground = !hidesCanvas(raster, unitToWindow, tint);
     picture_.quads.push_back(
-        {raster.pixels, raster.stamp, raster.opaque, raster.opaqueShare, unitToWindow, tint, within});
+        {raster.pixels, raster.stamp, raster.opaque, raster.opaqueShare, raster.hull, unitToWindow, tint, within, {}, 0});
+    outline(raster, picture_.quads.back());
     return;
   }
   if (!raster.texture) return;

@@ -5,6 +5,7 @@
 // of rows on a few threads; otherwise they go to SDL_RenderGeometry in batches of one texture.
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,9 +13,12 @@
 
 #include "engine/core/Colour.h"
 #include "engine/core/Math.h"
+#include "engine/render/AffineBlit.h"
 #include "engine/render/CanvasViewport.h"
+#include "engine/render/CoverRows.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TexelHull.h"
 
 namespace engine {
 
@@ -27,9 +31,13 @@ struct WorldPicture {
     std::uint64_t stamp;  // of the raster (SpriteRaster::stamp)
     bool opaque;
     float opaqueShare;  // of the raster's texels (SpriteRaster::opaqueShare)
+    const TexelHull* hull;  // of the raster's texels (SpriteRaster::hull)
     Affine2 unitToWindow;
     SDL_Color tint;
     SDL_Rect reach;  // the pixels it may change, within the clip
+    // The window pixels it may change lie in this convex outline (its raster's, or its square).
+    std::array<CoverRows::Corner, TexelHull::kSides> outline;
+    int outlineCorners;
 
     // Draws the same pixels over the same pixels.
     bool sameAs(const Quad& other) const;
@@ -61,7 +69,11 @@ class WorldPainter {
   void end();
   // Ends it drawing only the pixels inside `areas` (which do not overlap); the rest of the
   // window is left as it is. Only for a frame drawn straight into the window's pixels.
-  void end(const std::vector<SDL_Rect>& areas);
+  // With `earlier`, the world the window's pixels show now, and `earlierOverlay` all that was
+  // drawn over it: where neither covered the backdrop, and the backdrop is the same, it is not
+  // copied again.
+  void end(const std::vector<SDL_Rect>& areas, const WorldPicture* earlier = nullptr,
+           const std::vector<SDL_Rect>* earlierOverlay = nullptr);
   // Whether frames are drawn straight into the window's pixels, as `picture` then tells.
   bool drawsIntoWindowPixels() const { return directTarget() != nullptr; }
   const WorldPicture& picture() const { return picture_; }
@@ -93,6 +105,12 @@ class WorldPainter {
   bool hidesCanvas(const SpriteRaster& raster, const Affine2& unitToWindow, SDL_Color tint) const;
   // Draws the picture's pixels inside `area` (within the clip).
   void drawDirect(const SDL_Rect& area) const;
+  // Sets the outline of a quad of `raster`.
+  static void outline(const SpriteRaster& raster, WorldPicture::Quad& quad);
+  // Whether `earlier` was drawn over the same backdrop as this picture.
+  bool sameBackdrop(const WorldPicture& earlier) const;
+  // The pixels of `area` that the earlier frame covered over its backdrop.
+  const RowSpans& earlierCover(const SDL_Rect& area) const;
   // The quad of the picture whose opaque texels hide the most of `area` beneath them, worth
   // drawing those first so that what lies under them is left out; none when no quad is.
   std::optional<size_t> coveringQuad(const SDL_Rect& area) const;
@@ -106,6 +124,10 @@ class WorldPainter {
   SDL_Surface* direct_ = nullptr;  // the window's pixels while this frame draws into them
   bool locked_ = false;
   WorldPicture picture_;  // direct drawing: what the bands draw
+  // While a frame's changes are drawn: the frame before, when it was drawn over the same
+  // backdrop, and what its overlay drew.
+  const WorldPicture* earlier_ = nullptr;
+  const std::vector<SDL_Rect>* earlierOverlay_ = nullptr;
   RowBands bands_;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
