@@ -24,6 +24,9 @@ constexpr const char* kUpsert =
 constexpr long kLogHeaderBytes = 32;
 constexpr long kFrameHeaderBytes = 24;
 constexpr long kCheckpointPages = 64;
+// Another program that holds the file for a moment as the game starts (a backup, a viewer) is
+// waited for this long; one that keeps holding it is named in the message that the open fails with.
+constexpr int kWaitForOtherLockMs = 1000;
 
 struct Fault {
   bool damaged;
@@ -203,6 +206,7 @@ OpenedPrefsDatabase PrefsDatabase::open(const std::filesystem::path& file) {
   const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteConnection connection(raw);  // owned even when opening failed, as SQLite asks
   if (code != SQLITE_OK) return notOpened(sqliteFault(connection.get(), code));
+  sqlite3_busy_timeout(connection.get(), kWaitForOtherLockMs);
   // Play on a file that cannot be written would lose every change at quit.
   if (sqlite3_db_readonly(connection.get(), "main") == 1)
     return notOpened({false, "it cannot be written (" + whyReadOnly(file) + ")"});

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -156,6 +159,37 @@ TEST_F(PreferenceStoreTest, KeepsTheLogsIndexInMemory) {
     store->setInt("Apple", run);
     EXPECT_FALSE(std::filesystem::exists(index)) << "run " << run;
   }
+}
+
+// Another program's lock on the file as the game starts: a short one is waited for, one that
+// stays makes the open fail with a message that says so, and the values are still there after.
+// A connection to a file in WAL mode holds a shared lock until it closes, so the other program
+// lets go by closing.
+TEST_F(PreferenceStoreTest, OpensAfterAnotherProgramsShortLockAndNamesALongOne) {
+  const std::string file = (std::filesystem::path(temp_.path()) / PreferenceStore::kFileName).string();
+  open()->setInt("Apple", 7);
+  const auto lockedByAnother = [&] {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return other;
+  };
+
+  sqlite3* kept = lockedByAnother();
+  OpenedPreferenceStore refused = PreferenceStore::open(temp_.path());
+  sqlite3_close(kept);
+  EXPECT_FALSE(refused.store);
+  EXPECT_NE(refused.error.find("database is locked"), std::string::npos) << refused.error;
+
+  sqlite3* brief = lockedByAnother();
+  std::thread letGo([brief] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sqlite3_close(brief);
+  });
+  OpenedPreferenceStore opened = PreferenceStore::open(temp_.path());
+  letGo.join();
+  ASSERT_TRUE(opened.store) << opened.error;
+  EXPECT_EQ(opened.store->getInt("Apple"), 7) << "the refused open changed nothing";
 }
 
 }  // namespace
