@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/PixelRows.h"
 #include "engine/render/TexelBlend.h"
 #include "engine/render/TexelHull.h"
 
@@ -250,11 +251,6 @@ bool place(const SDL_Surface& source, const SDL_Surface& target, const Affine2& 
   return true;
 }
 
-std::uint32_t* rowOf(SDL_Surface& target, int row) {
-  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                          static_cast<std::ptrdiff_t>(row) * target.pitch);
-}
-
 // Calls `draw(index, first, last, u, v)` for the pixels [first, last) of each run (u, v the
 // texel of first) in strips of columns, so that the texels a strip reads stay in the cache from
 // one row to the next instead of a whole row's worth of raster lines (and pages) passing
@@ -395,20 +391,13 @@ SDL_Rect blitReach(const Affine2& unitToPixels) {
     top = std::min(top, corner.y);
     bottom = std::max(bottom, corner.y);
   }
-  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
-  auto whole = [](float value) {
-    constexpr float kFar = 1e8f;  // beyond any window, and still an int
-    return static_cast<int>(std::clamp(value, -kFar, kFar));
-  };
-  const int x = whole(std::floor(left)), y = whole(std::floor(top));
-  return {x, y, whole(std::ceil(right)) - x, whole(std::ceil(bottom)) - y};
+  return wholePixelsAround(left, top, right, bottom);
 }
 
 bool premultiply(SDL_Surface& surface) {
   bool opaque = true;
   for (int row = 0; row < surface.h; ++row) {
-    auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                                   static_cast<std::ptrdiff_t>(row) * surface.pitch);
+    std::uint32_t* pixel = rowOf(surface, row);
     for (int column = 0; column < surface.w; ++column, ++pixel) {
       const std::uint32_t alpha = *pixel >> 24;
       if (alpha == 255) continue;
@@ -422,8 +411,7 @@ bool premultiply(SDL_Surface& surface) {
 
 bool everyPixelOpaque(const SDL_Surface& surface) {
   for (int row = 0; row < surface.h; ++row) {
-    const auto* pixel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                               static_cast<std::ptrdiff_t>(row) * surface.pitch);
+    const std::uint32_t* pixel = rowOf(surface, row);
     for (int column = 0; column < surface.w; ++column, ++pixel)
       if (*pixel >> 24 != 255) return false;
   }
@@ -434,8 +422,7 @@ float opaqueShare(const SDL_Surface& surface) {
   if (surface.w <= 0 || surface.h <= 0) return 0;
   std::int64_t opaque = 0;
   for (int row = 0; row < surface.h; ++row) {
-    const auto* pixel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                               static_cast<std::ptrdiff_t>(row) * surface.pitch);
+    const std::uint32_t* pixel = rowOf(surface, row);
     for (int column = 0; column < surface.w; ++column) opaque += pixel[column] >= kOpaqueTexel;
   }
   return static_cast<float>(static_cast<double>(opaque) / (static_cast<double>(surface.w) * surface.h));

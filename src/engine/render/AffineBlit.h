@@ -4,6 +4,8 @@
 // times as much per pixel, which a frame of the game cannot afford.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -49,6 +51,18 @@ void blitOpaqueStretches(const SDL_Surface& source, SDL_Surface& target, const A
 // The whole pixels that blitAffine may change for `unitToPixels`, before any clip: the unit
 // square's bounds, rounded outwards. Empty when a number of the map is not finite.
 SDL_Rect blitReach(const Affine2& unitToPixels);
+// The whole pixels from (left, top) to (right, bottom), rounded outwards and `margin` more on
+// each side; empty when a bound is not finite.
+template <class Real>
+SDL_Rect wholePixelsAround(Real left, Real top, Real right, Real bottom, Real margin = 0) {
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
+  auto whole = [](Real value) {
+    constexpr Real kFar = 1e8;  // beyond any window, and still an int
+    return static_cast<int>(std::clamp(value, -kFar, kFar));
+  };
+  const int x = whole(std::floor(left) - margin), y = whole(std::floor(top) - margin);
+  return {x, y, whole(std::ceil(right) + margin) - x, whole(std::ceil(bottom) + margin) - y};
+}
 
 // Turns a 32-bit ARGB surface of straight alpha into premultiplied alpha, in place; true when
 // every pixel is opaque.

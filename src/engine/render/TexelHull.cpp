@@ -5,17 +5,15 @@
 #include <cstdint>
 #include <numbers>
 
+#include "engine/render/AffineBlit.h"
+#include "engine/render/PixelRows.h"
+
 namespace engine {
 namespace {
 
 // Each side stands this far (in texels) beyond the texels it holds: the blitter's texel steps
 // are fixed-point, a few hundredths of a texel away from the exact ones over a row.
 constexpr double kMarginTexels = 1;
-
-const std::uint32_t* rowOf(const SDL_Surface& surface, int row) {
-  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                static_cast<std::ptrdiff_t>(row) * surface.pitch);
-}
 
 }  // namespace
 
@@ -86,14 +84,8 @@ SDL_Rect TexelHull::reach(const Affine2& unitToPixels, int width, int height) co
     top = std::min(top, corner.v);
     bottom = std::max(bottom, corner.v);
   }
-  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
-  auto whole = [](double value) {
-    constexpr double kFar = 1e8;  // beyond any window, and still an int
-    return static_cast<int>(std::clamp(value, -kFar, kFar));
-  };
   // A pixel more on each side than the corners' bounds.
-  const int x = whole(std::floor(left) - 1), y = whole(std::floor(top) - 1);
-  return {x, y, whole(std::ceil(right) + 1) - x, whole(std::ceil(bottom) + 1) - y};
+  return wholePixelsAround(left, top, right, bottom, 1.0);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/render/AffineBlit.h"
+#include "engine/render/PixelRows.h"
 #include "engine/render/WindowPixels.h"
 #include "engine/render/WorldCamera.h"
 
@@ -137,8 +138,7 @@ void WorldPainter::drawDirect(const SDL_Rect& area) const {
     const Uint32 fill = SDL_MapRGB(direct_->format, background.r, background.g, background.b);
     const RowStretch whole{area.x, area.x + area.w};
     for (int row = area.y; row < area.y + area.h; ++row) {
-      auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct_->pixels) +
-                                               static_cast<std::ptrdiff_t>(row) * direct_->pitch);
+      std::uint32_t* pixels = rowOf(*direct_, row);
       const RowStretch covered = skip ? skip[row - area.y] : RowStretch{};
       const size_t index = static_cast<size_t>(row - area.y);
       const RowStretch* from = backdrop ? backdrop->stretches.data() + backdrop->starts[index] : &whole;
