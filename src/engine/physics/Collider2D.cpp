@@ -30,16 +30,19 @@ Rigidbody2D* rigidbodyInWorld(const GameObject& object) {
   return nullptr;
 }
 
+std::uint64_t nextSerial = 0;
+
 }  // namespace
 
-Collider2D::Collider2D(Vec2 offset) {
+Collider2D::Collider2D(Vec2 offset) : serial_(nextSerial++) {
   if (std::isfinite(offset.x) && std::isfinite(offset.y))
     offset_ = offset;
   else
     Log::error("a collider was given a non-finite offset; it is centred on its object instead");
 }
 
-Collider2D::Collider2D(const Collider2D& other) : Component(other), trigger_(other.trigger_), offset_(other.offset_) {}
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), trigger_(other.trigger_), offset_(other.offset_), serial_(nextSerial++) {}
 
 void Collider2D::setTrigger(bool trigger) {
   if (trigger == trigger_) return;
@@ -121,7 +124,7 @@ void Collider2D::beforeStep() {
   const bool carried = rigidbody_ && rigidbody_->world_ == world_;
   const Affine2 world = carried ? rigidbody_->worldMatrixOfStep() : gameObject().worldMatrix();
   if (!sameScale(world.scale(), builtScale_)) rebuildFixture();
-  if (ownBody_) pose_.push(*ownBody_, {world.tx, world.ty}, gameObject().rotation());
+  if (ownBody_ && pose_.stage({world.tx, world.ty}, gameObject().rotation())) world_->holdPose(*ownBody_, pose_);
 }
 
 void Collider2D::abandon() {

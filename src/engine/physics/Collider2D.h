@@ -55,6 +55,8 @@ class Collider2D : public Component {
   // Each new fixture gets a new generation: a trigger begin found for an older fixture of the
   // same collider is stale.
   std::uint32_t fixtureGeneration() const { return generation_; }
+  // Colliders in the order they were made: the order in which the begins of one step are told.
+  std::uint64_t serial() const { return serial_; }
   bool reportsFor(std::uint32_t generation) const;
   void attach();
   void detach();
@@ -71,6 +73,7 @@ class Collider2D : public Component {
   Rigidbody2D* rigidbody_ = nullptr;   // set when one does
   Vec2 builtScale_;
   std::uint32_t generation_ = 0;
+  std::uint64_t serial_;
   physics::PoseLink pose_;
 };
 

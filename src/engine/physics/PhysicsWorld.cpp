@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_timer.h>
 
 #include <algorithm>
@@ -59,12 +60,24 @@ void PhysicsWorld::remove(Rigidbody2D& rigidbody) { erase(rigidbodies_, rigidbod
 
 void PhysicsWorld::remove(Collider2D& collider) { erase(colliders_, collider); }
 
+const std::vector<b2AABB>& PhysicsWorld::movers() {
+  movers_.clear();
+  for (const Rigidbody2D* rigidbody : rigidbodies_) {
+    const b2Body& body = *rigidbody->body_;
+    if (body.GetType() != b2_dynamicBody || !body.IsEnabled()) continue;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+      for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) movers_.push_back(fixture->GetAABB(child));
+  }
+  return movers_;
+}
+
 void PhysicsWorld::step() {
   ++steps_;
   // Every rigidbody before any collider: a carried collider builds on the parent's world matrix
   // its rigidbody kept.
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->beforeStep();
   for (Collider2D* collider : colliders_) collider->beforeStep();
+  waiting_.settle(movers());
   world_.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* rigidbody : rigidbodies_) rigidbody->afterStep(Time::kFixedDeltaTime, world_.GetGravity());
   triggers_.dispatch();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/TriggerContacts.h"
+#include "engine/physics/WaitingPoses.h"
 
 namespace engine {
 
@@ -45,12 +46,19 @@ class PhysicsWorld {
   void add(Collider2D& collider) { colliders_.push_back(&collider); }
   void remove(Rigidbody2D& rigidbody);
   void remove(Collider2D& collider);
+  // A static body whose object moved: its pose is given to it before this step's contacts are
+  // found if something that moves can meet it there, or later (see WaitingPoses).
+  void holdPose(b2Body& body, physics::PoseLink& pose) { waiting_.hold(body, pose); }
+  // The boxes of every dynamic body's shapes, where Box2D has them now.
+  const std::vector<b2AABB>& movers();
 
   // Declared before the world: Box2D keeps a pointer to it.
   physics::TriggerContacts triggers_;
   b2World world_;
   std::vector<Rigidbody2D*> rigidbodies_;
   std::vector<Collider2D*> colliders_;
+  physics::WaitingPoses waiting_;
+  std::vector<b2AABB> movers_;
   PhysicsWorld* previous_ = nullptr;
   unsigned long steps_ = 0;
 };

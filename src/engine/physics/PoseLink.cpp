@@ -12,10 +12,24 @@ void PoseLink::bind(const b2Body& body, const GameObject& object) {
 }
 
 bool PoseLink::push(b2Body& body, Vec2 objectPosition, float objectDegrees) {
-  if (objectPosition == objectPosition_ && objectDegrees == objectDegrees_) return false;
-  body.SetTransform(toB2(objectPosition), toRadians(objectDegrees));
-  remember(fromB2(body.GetPosition()), body.GetAngle(), objectPosition, objectDegrees);
+  if (!stage(objectPosition, objectDegrees)) return false;
+  settle(body);
   return true;
+}
+
+bool PoseLink::stage(Vec2 objectPosition, float objectDegrees) {
+  if (objectPosition == objectPosition_ && objectDegrees == objectDegrees_) return staged_;
+  objectPosition_ = objectPosition;
+  objectDegrees_ = objectDegrees;
+  staged_ = true;
+  return true;
+}
+
+void PoseLink::settle(b2Body& body) {
+  if (!staged_) return;
+  body.SetTransform(toB2(objectPosition_), toRadians(objectDegrees_));
+  remember(fromB2(body.GetPosition()), body.GetAngle(), objectPosition_, objectDegrees_);
+  staged_ = false;
 }
 
 void PoseLink::pull(Vec2 bodyPosition, float bodyRadians, GameObject& object) {
@@ -30,6 +44,7 @@ void PoseLink::remember(Vec2 bodyPosition, float bodyRadians, Vec2 objectPositio
   objectDegrees_ = objectDegrees;
   bodyPosition_ = bodyPosition;
   bodyRadians_ = bodyRadians;
+  staged_ = false;
 }
 
 }  // namespace engine::physics

@@ -19,6 +19,13 @@ class PoseLink {
   // it did. The caller passes the pose it already has: world matrices are the bulk of a step's
   // own cost.
   bool push(b2Body& body, Vec2 objectPosition, float objectDegrees);
+  // Takes the object's world pose as the one the body is to have, without moving the body yet;
+  // true while the body waits for a pose, from this call or an earlier one.
+  bool stage(Vec2 objectPosition, float objectDegrees);
+  // Moves the body to the staged pose, if one waits.
+  void settle(b2Body& body);
+  // The object's world position as last pushed or staged.
+  Vec2 stagedPosition() const { return objectPosition_; }
   // Moves the object to the body's pose (position, angle in radians) when the simulation moved
   // the body since the last sync.
   void pull(Vec2 bodyPosition, float bodyRadians, GameObject& object);
@@ -32,6 +39,7 @@ class PoseLink {
   float objectDegrees_ = 0;
   Vec2 bodyPosition_;
   float bodyRadians_ = 0;
+  bool staged_ = false;
 };
 
 }  // namespace engine::physics

@@ -44,6 +44,8 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
 void Rigidbody2D::setBodyType(BodyType type) {
   type_ = type;
   if (!body_) return;
+  // A static body may still wait for its pose; a moving one starts from there.
+  pose_.settle(*body_);
   // Box2D forgets the pushes of the step when the type changes.
   if (body_->GetType() != toB2(type)) {
     stepForce_ = {};
@@ -66,6 +68,7 @@ void Rigidbody2D::massChanged() {
 
 void Rigidbody2D::setAsideWhileShapeless() {
   if (setAside_) return;
+  pose_.settle(*body_);
   asideCentre_ = physics::fromB2(body_->GetWorldCenter());
   asideRadians_ = body_->GetAngle();
   body_->SetEnabled(false);
@@ -259,7 +262,12 @@ void Rigidbody2D::beforeStep() {
   if (parent) stepParentWorld_ = parent->worldMatrix();
   stepParentWorldAt_ = world_->stepCount();
   const Vec2 local = object.transform.localPosition.xy();
-  if (pose_.push(*body_, parent ? stepParentWorld_.apply(local) : local, object.rotation()) && setAside_) {
+  const Vec2 position = parent ? stepParentWorld_.apply(local) : local;
+  if (type_ == BodyType::Static && !setAside_) {
+    if (pose_.stage(position, object.rotation())) world_->holdPose(*body_, pose_);
+    return;
+  }
+  if (pose_.push(*body_, position, object.rotation()) && setAside_) {
     asideCentre_ = physics::fromB2(body_->GetWorldCenter());
     asideRadians_ = body_->GetAngle();
   }

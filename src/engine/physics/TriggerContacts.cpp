@@ -3,6 +3,8 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -29,14 +31,18 @@ void TriggerContacts::BeginContact(b2Contact* contact) {
   b2Fixture& a = *contact->GetFixtureA();
   b2Fixture& b = *contact->GetFixtureB();
   if (!a.IsSensor() && !b.IsSensor()) return;
-  Collider2D& colliderA = colliderOf(a);
-  Collider2D& colliderB = colliderOf(b);
-  pending_.push_back({{colliderA, colliderA.fixtureGeneration()}, {colliderB, colliderB.fixtureGeneration()}});
+  Collider2D* older = &colliderOf(a);
+  Collider2D* newer = &colliderOf(b);
+  if (newer->serial() < older->serial()) std::swap(older, newer);
+  pending_.push_back({{*older, older->fixtureGeneration()}, {*newer, newer->fixtureGeneration()}, older->serial(), newer->serial()});
 }
 
 void TriggerContacts::dispatch() {
   std::vector<Begin> begins;
   begins.swap(pending_);
+  std::sort(begins.begin(), begins.end(), [](const Begin& x, const Begin& y) {
+    return x.olderSerial != y.olderSerial ? x.olderSerial < y.olderSerial : x.newerSerial < y.newerSerial;
+  });
   for (const Begin& begin : begins) {
     Collider2D* a = begin.a.collider.get();
     Collider2D* b = begin.b.collider.get();

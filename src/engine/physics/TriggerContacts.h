@@ -17,8 +17,10 @@ namespace engine::physics {
 class TriggerContacts final : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
-  // Calls onTriggerEnter2D on every component of both objects of each begin, in the order
-  // Box2D found them. A pair is skipped when an earlier handler disabled, rebuilt or removed
+  // Calls onTriggerEnter2D on every component of both objects of each begin. The begins go in
+  // the order their colliders were made, the older collider of a pair first, and the older of
+  // its object's first: the order in which Box2D finds them follows the history of its
+  // broadphase tree, which says nothing about the game. A pair is skipped when an earlier handler disabled, rebuilt or removed
   // one of its colliders; once a pair started, both sides hear of it unless a handler removed
   // one of the two colliders outright.
   void dispatch();
@@ -29,7 +31,8 @@ class TriggerContacts final : public b2ContactListener {
     std::uint32_t fixtureGeneration;
   };
   struct Begin {
-    Side a, b;
+    Side a, b;  // the older collider, then the newer
+    std::uint64_t olderSerial, newerSerial;
   };
 
   std::vector<Begin> pending_;
