@@ -53,6 +53,10 @@ TEST_P(TurningTarget, CarriesItsPieceIntoTheParkedKnifeOncePerTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, TurningTarget,
                          ::testing::Values(RimPiece{"ColliderOnly", [](GameObject&) {}},
+                                           RimPiece{"StaticBody",
+                                                    [](GameObject& piece) {
+                                                      piece.addComponent<Rigidbody2D>(BodyType::Static);
+                                                    }},
                                            RimPiece{"KinematicBody",
                                                     [](GameObject& piece) {
                                                       piece.addComponent<Rigidbody2D>(BodyType::Kinematic);
