@@ -1,7 +1,9 @@
 #include "engine/physics/Collider2D.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -21,6 +23,17 @@ namespace {
 bool sameScale(Vec2 a, Vec2 b) {
   auto close = [](float x, float y) { return std::abs(x - y) <= 1e-4f * std::max(1.0f, std::abs(x)); };
   return close(a.x, b.x) && close(a.y, b.y);
+}
+
+// How far a shape reaches from its body's origin, whatever the body's angle; below 0 for kinds
+// of shape this does not know.
+float reachFromOrigin(const b2Shape& shape) {
+  if (shape.GetType() == b2Shape::e_circle) return static_cast<const b2CircleShape&>(shape).m_p.Length() + shape.m_radius;
+  if (shape.GetType() != b2Shape::e_polygon) return -1.0f;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  float farthest = 0;
+  for (int i = 0; i < polygon.m_count; ++i) farthest = std::max(farthest, polygon.m_vertices[i].Length());
+  return farthest + shape.m_radius;
 }
 
 Rigidbody2D* rigidbodyInWorld(const GameObject& object) {
@@ -102,6 +115,7 @@ void Collider2D::detach() {
   world_->remove(*this);
   world_ = nullptr;
   fixture_ = nullptr;
+  shapeWaits_ = false;
   ownBody_ = nullptr;
   rigidbody_ = nullptr;
 }
@@ -117,14 +131,47 @@ void Collider2D::rebuildFixture() {
   builtScale_ = gameObject().lossyScale();
   Vec2 center{offset_.x * builtScale_.x, offset_.y * builtScale_.y};
   fixture_ = createFixture(body, def, center, builtScale_);
+  builtReach_ = reachFromOrigin(*fixture_->GetShape());
+  shapeWaits_ = false;
   ++generation_;
+}
+
+bool Collider2D::waitsForMovers() const {
+  if (!trigger_) return false;
+  if (ownBody_) return true;
+  return rigidbody_->type_ == BodyType::Static && !rigidbody_->setAside_;
+}
+
+std::optional<float> Collider2D::reachWhenSettled() const {
+  if (!trigger_ || builtReach_ < 0) return std::nullopt;
+  if (!shapeWaits_) return builtReach_;
+  // Every point of a box or a circle moves out at most by the larger ratio of the new scale to
+  // the one it was built at; the smallest size a shape takes only ever makes it larger than that.
+  const float ratio = std::max(std::abs(waitingScale_.x) / std::abs(builtScale_.x),
+                               std::abs(waitingScale_.y) / std::abs(builtScale_.y));
+  if (!std::isfinite(ratio)) return std::nullopt;
+  return builtReach_ * std::max(1.0f, ratio);
+}
+
+void Collider2D::settleShape() {
+  if (shapeWaits_) rebuildFixture();
 }
 
 void Collider2D::beforeStep() {
   const bool carried = rigidbody_ && rigidbody_->world_ == world_;
   const Affine2 world = carried ? rigidbody_->worldMatrixOfStep() : gameObject().worldMatrix();
-  if (!sameScale(world.scale(), builtScale_)) rebuildFixture();
-  if (ownBody_ && pose_.stage({world.tx, world.ty}, gameObject().rotation())) world_->holdPose(*ownBody_, pose_);
+  const Vec2 scale = world.scale();
+  if (sameScale(scale, builtScale_)) {
+    shapeWaits_ = false;
+  } else if (waitsForMovers()) {
+    waitingScale_ = scale;
+    shapeWaits_ = true;
+    if (!ownBody_) world_->holdPose(*rigidbody_->body_, rigidbody_->pose_);
+  } else {
+    rebuildFixture();
+  }
+  if (ownBody_ && (pose_.stage({world.tx, world.ty}, gameObject().rotation()) || shapeWaits_))
+    world_->holdPose(*ownBody_, pose_);
 }
 
 void Collider2D::abandon() {

@@ -3,6 +3,7 @@
 // Rigidbody2D or, when the object has none, on a static body of its own that follows the
 // object's world pose. The shape takes the object's world scale.
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -18,6 +19,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 namespace physics {
 class TriggerContacts;
+class WaitingPoses;
 }
 
 class Collider2D : public Component {
@@ -51,6 +53,7 @@ class Collider2D : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody2D;
   friend class physics::TriggerContacts;
+  friend class physics::WaitingPoses;
 
   // Each new fixture gets a new generation: a trigger begin found for an older fixture of the
   // same collider is stale.
@@ -63,6 +66,14 @@ class Collider2D : public Component {
   void rebuildFixture();
   void beforeStep();
   void abandon();
+  // A trigger on a static body may wait, with its pose and a new scale, while nothing that moves
+  // is near (see WaitingPoses).
+  bool waitsForMovers() const;
+  // How far the shape may reach from its body's origin once it has the scale it waits for; none
+  // for a solid shape, or one of a kind this does not know, which cannot wait.
+  std::optional<float> reachWhenSettled() const;
+  // Takes the scale its shape waits for, if it waits.
+  void settleShape();
 
   bool trigger_ = false;
   Vec2 offset_;
@@ -72,6 +83,9 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;          // set when no rigidbody carries the collider
   Rigidbody2D* rigidbody_ = nullptr;   // set when one does
   Vec2 builtScale_;
+  float builtReach_ = 0;  // of the shape as built; below 0 for a kind of shape this does not know
+  bool shapeWaits_ = false;
+  Vec2 waitingScale_;
   std::uint32_t generation_ = 0;
   std::uint64_t serial_;
   physics::PoseLink pose_;
