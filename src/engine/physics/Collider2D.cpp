@@ -28,7 +28,8 @@ bool sameScale(Vec2 a, Vec2 b) {
 // How far a shape reaches from its body's origin, whatever the body's angle; below 0 for kinds
 // of shape this does not know.
 float reachFromOrigin(const b2Shape& shape) {
-  if (shape.GetType() == b2Shape::e_circle) return static_cast<const b2CircleShape&>(shape).m_p.Length() + shape.m_radius;
+  if (shape.GetType() == b2Shape::e_circle)
+    return static_cast<const b2CircleShape&>(shape).m_p.Length() + shape.m_radius;
   if (shape.GetType() != b2Shape::e_polygon) return -1.0f;
   const auto& polygon = static_cast<const b2PolygonShape&>(shape);
   float farthest = 0;
@@ -38,8 +39,7 @@ float reachFromOrigin(const b2Shape& shape) {
 
 Rigidbody2D* rigidbodyInWorld(const GameObject& object) {
   for (const auto& component : object.components())
-    if (auto* rigidbody = componentAs<Rigidbody2D>(*component); rigidbody && rigidbody->inWorld())
-      return rigidbody;
+    if (auto* rigidbody = componentAs<Rigidbody2D>(*component); rigidbody && rigidbody->inWorld()) return rigidbody;
   return nullptr;
 }
 

@@ -20,7 +20,7 @@ class Rigidbody2D;
 namespace physics {
 class TriggerContacts;
 class WaitingPoses;
-}
+}  // namespace physics
 
 class Collider2D : public Component {
  public:
@@ -80,8 +80,8 @@ class Collider2D : public Component {
 
   PhysicsWorld* world_ = nullptr;
   b2Fixture* fixture_ = nullptr;
-  b2Body* ownBody_ = nullptr;          // set when no rigidbody carries the collider
-  Rigidbody2D* rigidbody_ = nullptr;   // set when one does
+  b2Body* ownBody_ = nullptr;         // set when no rigidbody carries the collider
+  Rigidbody2D* rigidbody_ = nullptr;  // set when one does
   Vec2 builtScale_;
   float builtReach_ = 0;  // of the shape as built; below 0 for a kind of shape this does not know
   bool shapeWaits_ = false;

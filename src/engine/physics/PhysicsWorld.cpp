@@ -66,7 +66,8 @@ const std::vector<b2AABB>& PhysicsWorld::movers() {
     const b2Body& body = *rigidbody->body_;
     if (body.GetType() != b2_dynamicBody || !body.IsEnabled()) continue;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
-      for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) movers_.push_back(fixture->GetAABB(child));
+      for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+        movers_.push_back(fixture->GetAABB(child));
   }
   return movers_;
 }

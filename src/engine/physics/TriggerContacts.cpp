@@ -34,7 +34,8 @@ void TriggerContacts::BeginContact(b2Contact* contact) {
   Collider2D* older = &colliderOf(a);
   Collider2D* newer = &colliderOf(b);
   if (newer->serial() < older->serial()) std::swap(older, newer);
-  pending_.push_back({{*older, older->fixtureGeneration()}, {*newer, newer->fixtureGeneration()}, older->serial(), newer->serial()});
+  pending_.push_back(
+      {{*older, older->fixtureGeneration()}, {*newer, newer->fixtureGeneration()}, older->serial(), newer->serial()});
 }
 
 void TriggerContacts::dispatch() {

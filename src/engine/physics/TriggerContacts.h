@@ -17,12 +17,13 @@ namespace engine::physics {
 class TriggerContacts final : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
-  // Calls onTriggerEnter2D on every component of both objects of each begin. The begins go in
-  // the order their colliders were made, the older collider of a pair first, and the older of
-  // its object's first: the order in which Box2D finds them follows the history of its
-  // broadphase tree, which says nothing about the game. A pair is skipped when an earlier handler disabled, rebuilt or removed
-  // one of its colliders; once a pair started, both sides hear of it unless a handler removed
-  // one of the two colliders outright.
+  // Calls onTriggerEnter2D on every component of both objects of each begin. Begins are told in
+  // the order their colliders were made (by the older collider of each pair, then the newer),
+  // and the older collider's object hears first: the order in which Box2D finds them follows
+  // the history of its broadphase tree, which nothing in a game should depend on. A pair is
+  // skipped when an earlier handler disabled, rebuilt or removed one of its colliders; once a
+  // pair started, both sides hear of it unless a handler removed one of the two colliders
+  // outright.
   void dispatch();
 
  private:

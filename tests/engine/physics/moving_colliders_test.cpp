@@ -51,21 +51,15 @@ TEST_P(TurningTarget, CarriesItsPieceIntoTheParkedKnifeOncePerTurn) {
   EXPECT_EQ(framesHeardBy(*hits, "Piece"), (std::vector<long>{12, 36}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, TurningTarget,
-                         ::testing::Values(RimPiece{"ColliderOnly", [](GameObject&) {}},
-                                           RimPiece{"StaticBody",
-                                                    [](GameObject& piece) {
-                                                      piece.addComponent<Rigidbody2D>(BodyType::Static);
-                                                    }},
-                                           RimPiece{"KinematicBody",
-                                                    [](GameObject& piece) {
-                                                      piece.addComponent<Rigidbody2D>(BodyType::Kinematic);
-                                                    }},
-                                           RimPiece{"WeightlessDynamicBody",
-                                                    [](GameObject& piece) {
-                                                      piece.addComponent<Rigidbody2D>().setGravityScale(0);
-                                                    }}),
-                         ByWhat{});
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TurningTarget,
+    ::testing::Values(
+        RimPiece{"ColliderOnly", [](GameObject&) {}},
+        RimPiece{"StaticBody", [](GameObject& piece) { piece.addComponent<Rigidbody2D>(BodyType::Static); }},
+        RimPiece{"KinematicBody", [](GameObject& piece) { piece.addComponent<Rigidbody2D>(BodyType::Kinematic); }},
+        RimPiece{"WeightlessDynamicBody",
+                 [](GameObject& piece) { piece.addComponent<Rigidbody2D>().setGravityScale(0); }}),
+    ByWhat{});
 
 struct Scaling {
   const char* what;
@@ -98,19 +92,19 @@ void unitBox(GameObject& piece) { piece.addComponent<BoxCollider2D>(Vec2{1, 1});
 void unitCircle(GameObject& piece) { piece.addComponent<CircleCollider2D>(0.5f); }
 void smallBoxOffsetRight(GameObject& piece) { piece.addComponent<BoxCollider2D>(Vec2{0.2f, 0.2f}, Vec2{0.4f, 0}); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, WorldScale,
-    ::testing::Values(Scaling{"BoxUnscaled", true, {1, 1}, unitBox, false},
-                      Scaling{"BoxUnderDoubledParent", true, {2, 2}, unitBox, true},
-                      Scaling{"BoxDoubledItself", false, {2, 2}, unitBox, true},
-                      Scaling{"BoxStretchedAcrossTheKnife", true, {2, 0.5f}, unitBox, true},
-                      Scaling{"BoxStretchedAlongTheKnife", true, {0.5f, 2}, unitBox, false},
-                      Scaling{"CircleUnscaled", true, {1, 1}, unitCircle, false},
-                      Scaling{"CircleUnderDoubledParent", true, {2, 2}, unitCircle, true},
-                      Scaling{"CircleTakesTheLargerAxis", true, {0.5f, 2}, unitCircle, true},
-                      Scaling{"OffsetUnscaled", true, {1, 1}, smallBoxOffsetRight, false},
-                      Scaling{"OffsetScalesWithTheObject", true, {2, 2}, smallBoxOffsetRight, true}),
-    ByWhat{});
+INSTANTIATE_TEST_SUITE_P(Physics, WorldScale,
+                         ::testing::Values(Scaling{"BoxUnscaled", true, {1, 1}, unitBox, false},
+                                           Scaling{"BoxUnderDoubledParent", true, {2, 2}, unitBox, true},
+                                           Scaling{"BoxDoubledItself", false, {2, 2}, unitBox, true},
+                                           Scaling{"BoxStretchedAcrossTheKnife", true, {2, 0.5f}, unitBox, true},
+                                           Scaling{"BoxStretchedAlongTheKnife", true, {0.5f, 2}, unitBox, false},
+                                           Scaling{"CircleUnscaled", true, {1, 1}, unitCircle, false},
+                                           Scaling{"CircleUnderDoubledParent", true, {2, 2}, unitCircle, true},
+                                           Scaling{"CircleTakesTheLargerAxis", true, {0.5f, 2}, unitCircle, true},
+                                           Scaling{"OffsetUnscaled", true, {1, 1}, smallBoxOffsetRight, false},
+                                           Scaling{
+                                               "OffsetScalesWithTheObject", true, {2, 2}, smallBoxOffsetRight, true}),
+                         ByWhat{});
 
 struct ScaledTurner {
   std::shared_ptr<Hits> hits = std::make_shared<Hits>();

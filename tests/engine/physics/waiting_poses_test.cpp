@@ -29,7 +29,8 @@ const StaticPiece kStaticPieces[] = {
 };
 
 // A target turning 15 degrees a step with a small trigger on its rim, at the top to begin with.
-testing_support::Harness turningPiece(const StaticPiece& kind, std::function<Vec2(long)> knifePath, std::shared_ptr<Hits> hits) {
+testing_support::Harness turningPiece(const StaticPiece& kind, std::function<Vec2(long)> knifePath,
+                                      std::shared_ptr<Hits> hits) {
   return boot([&kind, knifePath = std::move(knifePath), hits](Scene& scene) {
     GameObject& target = addObject(scene, "Target", {0, 0});
     target.addComponent<Spinner>(15.0f);
@@ -54,7 +55,12 @@ class CarriedStaticTrigger : public ::testing::TestWithParam<StaticPiece> {};
 // back to the top a turn after it began.
 TEST_P(CarriedStaticTrigger, IsNotMetWhereItStoodWhileNothingWasNear) {
   auto hits = std::make_shared<Hits>();
-  auto harness = turningPiece(GetParam(), [](long frame) { return frame < 12 ? Vec2{5, 5} : Vec2{0, 1}; }, hits);
+  auto harness = turningPiece(
+      GetParam(),
+      [](long frame) {
+        return frame < 12 ? Vec2{5, 5} : Vec2{0, 1};
+      },
+      hits);
   steps(harness, 40);
   EXPECT_EQ(framesOf(*hits), (std::vector<long>{24}));
 }
@@ -63,7 +69,12 @@ TEST_P(CarriedStaticTrigger, IsNotMetWhereItStoodWhileNothingWasNear) {
 // meets the piece each time it passes.
 TEST_P(CarriedStaticTrigger, IsMetOnTimeByAKnifeThatCameFromFarOff) {
   auto hits = std::make_shared<Hits>();
-  auto harness = turningPiece(GetParam(), [](long frame) { return Vec2{0, std::min(-6.0f + 0.5f * frame, -1.0f)}; }, hits);
+  auto harness = turningPiece(
+      GetParam(),
+      [](long frame) {
+        return Vec2{0, std::min(-6.0f + 0.5f * frame, -1.0f)};
+      },
+      hits);
   steps(harness, 40);
   EXPECT_EQ(framesOf(*hits), (std::vector<long>{12, 36}));
 }
@@ -100,7 +111,12 @@ TEST(TriggerBegins, OfOneStepAreToldInTheOrderTheCollidersWereMade) {
       tile.addComponent<CircleCollider2D>(0.05f).setTrigger(true);
       tile.addComponent<TriggerRecorder>(hits);
     }
-    GameObject& knife = addKnife(scene, [](long frame) { return frame < 3 ? Vec2{0, -3} : Vec2{0, 0}; }, hits);
+    GameObject& knife = addKnife(
+        scene,
+        [](long frame) {
+          return frame < 3 ? Vec2{0, -3} : Vec2{0, 0};
+        },
+        hits);
     knife.getComponent<BoxCollider2D>()->setSize({0.8f, 0.2f});
   });
   steps(harness, 5);
