@@ -1,5 +1,5 @@
-// Static triggers carried round take their poses late while nothing that moves is near: what a
-// moving shape meets must not tell, and the begins of one step come in a fixed order.
+// Static triggers carried round take their poses and new shapes late while nothing that moves is
+// near: what a moving shape meets must not tell, and the begins of one step come in a fixed order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +80,46 @@ TEST_P(CarriedStaticTrigger, IsMetOnTimeByAKnifeThatCameFromFarOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, CarriedStaticTrigger, ::testing::ValuesIn(kStaticPieces), ByWhat{});
+
+struct Rescale {
+  const char* what;
+  int piece;  // in kStaticPieces
+  float scale;
+  float knifeX;  // where the knife comes to, right of the piece's centre
+  bool begins;
+};
+
+class WaitingShape : public ::testing::TestWithParam<Rescale> {};
+
+// A circle of radius 0.5 is scaled while the knife is far off; the knife then comes to a place
+// that only the new shape covers (growing), or only the old one (shrinking).
+TEST_P(WaitingShape, IsTheNewOneWhenAKnifeComes) {
+  const Rescale& rescale = GetParam();
+  auto hits = std::make_shared<Hits>();
+  auto harness = boot([&](Scene& scene) {
+    GameObject& target = addObject(scene, "Target", {0, 0});
+    GameObject& piece = addObject(scene, "Piece", {0, 0}, &target);
+    kStaticPieces[rescale.piece].equip(piece);
+    piece.addComponent<CircleCollider2D>(0.5f).setTrigger(true);
+    addKnife(
+        scene,
+        [x = rescale.knifeX](long frame) {
+          return frame < 5 ? Vec2{5, 5} : Vec2{x, 0};
+        },
+        hits);
+  });
+  steps(harness, 2);
+  harness.scene().find("Target")->transform.localScale = {rescale.scale, rescale.scale, 1};
+  steps(harness, 6);
+  EXPECT_EQ(framesOf(*hits), rescale.begins ? std::vector<long>{5} : std::vector<long>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, WaitingShape,
+                         ::testing::Values(Rescale{"GrownColliderOnly", 0, 3.0f, 1.2f, true},
+                                           Rescale{"GrownStaticBody", 1, 3.0f, 1.2f, true},
+                                           Rescale{"ShrunkColliderOnly", 0, 0.2f, 0.4f, false},
+                                           Rescale{"ShrunkStaticBody", 1, 0.2f, 0.4f, false}),
+                         ByWhat{});
 
 // A static piece that turned without taking its pose, let go as the target's break lets its
 // knives go: it falls from where it was shown, not from where its body was left.
