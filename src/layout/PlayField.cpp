@@ -12,9 +12,9 @@
 #include "gameplay/Hit_LastFX.h"
 #include "gameplay/Knife.h"
 #include "gameplay/Manager.h"
+#include "gameplay/PlayFieldGeometry.h"
 #include "gameplay/PopUpEffect.h"
 #include "gameplay/TargetRotation.h"
-#include "gameplay/PlayFieldGeometry.h"
 #include "layout/AnimationPresets.h"
 #include "layout/ParticlePresets.h"
 
@@ -133,8 +133,8 @@ void buildRim(Scene& scene, GameObject& target, TargetRotation& rotation, GameOb
 
   Ref<GameObject>* pieces[] = {&rotation.Obsticles1, &rotation.Obsticles2, &rotation.Obsticles3};
   for (int n = 0; n < 3; ++n) {
-    GameObject& piece = placeOnRim(scene, rim, "Obsticles" + std::to_string(n + 1), kObstacleAngles[n],
-                                   geometry::kObstacleRadius, 180);
+    GameObject& piece =
+        placeOnRim(scene, rim, "Obsticles" + std::to_string(n + 1), kObstacleAngles[n], geometry::kObstacleRadius, 180);
     piece.tag = "Knife";
     addSprite(piece, "Obstacle_" + std::to_string(n + 1), {0, 0.9f}, kOnTarget);
     piece.addComponent<BoxCollider2D>(Vec2{0.34f, 0.8f}).setTrigger(true);
@@ -204,9 +204,9 @@ Hit_LastFX& buildBreakEffect(Scene& scene) {
     GameObject& fragment = scene.create("Piece" + std::to_string(piece), &effect);
     addSprite(fragment, "Target_1_Piece_" + std::to_string(piece),
               {geometry::kTargetRadius * 2, geometry::kTargetRadius * 2}, 5);
-    fragment.addComponent<Rigidbody2D>();
-    // A long thin sensor gives each fragment a mass of 1 and enough inertia to tumble slowly.
-    fragment.addComponent<BoxCollider2D>(Vec2{0.25f, 4.0f}).setTrigger(true);
+    // A fragment meets nothing; it weighs as a long thin board, a mass of 1 with enough inertia
+    // to tumble slowly, and without a shape Box2D has no island to solve for it.
+    fragment.addComponent<Rigidbody2D>().setShapelessMass(massOfBox({0.25f, 4.0f}));
     fragment.setActive(false);
   }
   return breaking;

@@ -39,7 +39,8 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       type_(other.type_),
       velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity()),
-      gravityScale_(other.gravityScale_) {}
+      gravityScale_(other.gravityScale_),
+      shapelessMass_(other.shapelessMass_) {}
 
 void Rigidbody2D::setBodyType(BodyType type) {
   type_ = type;
@@ -60,8 +61,8 @@ void Rigidbody2D::massChanged() {
   // Box2D leaves a dynamic body without shapes massless, and a massless body ignores gravity
   // and every push.
   if (body_->GetType() == b2_dynamicBody) {
-    b2MassData unitSquare{1.0f, {0, 0}, 1.0f / 6.0f};
-    body_->SetMassData(&unitSquare);
+    b2MassData shapeless{shapelessMass_.mass, {0, 0}, shapelessMass_.inertia};
+    body_->SetMassData(&shapeless);
   }
   setAsideWhileShapeless();
 }
@@ -153,6 +154,17 @@ void Rigidbody2D::setGravityScale(float scale) {
   }
   gravityScale_ = scale;
   if (body_) body_->SetGravityScale(scale);
+}
+
+void Rigidbody2D::setShapelessMass(BodyMass mass) {
+  if (!(std::isfinite(mass.mass) && mass.mass > 0 && std::isfinite(mass.inertia) && mass.inertia > 0)) {
+    Log::error("the Rigidbody2D on \"" + gameObject().name + "\" was given a mass of " + std::to_string(mass.mass) +
+               " and an inertia of " + std::to_string(mass.inertia) +
+               " for when it has no shapes; both must be above 0");
+    return;
+  }
+  shapelessMass_ = mass;
+  if (body_) massChanged();
 }
 
 float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : 0.0f; }

@@ -4,6 +4,7 @@
 // body that the simulation moves writes its pose back to the object after each step.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/physics/BodyMass.h"
 #include "engine/physics/PoseLink.h"
 
 class b2Body;
@@ -35,9 +36,13 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   float gravityScale() const { return gravityScale_; }
   void setGravityScale(float scale);
   // From the colliders' areas at density 1 (a dynamic body without any weighs as a unit
-  // square); 0 while the body is not in a physics world.
+  // square, or as setShapelessMass says); 0 while the body is not in a physics world.
   float mass() const;
   float inertia() const;  // about the centre of mass
+  // What the body weighs while it has no shapes, in place of a unit square: a body that meets
+  // nothing may still have to tumble like the thing it shows (massOfBox gives a box's figures).
+  // Shapes, while it has any, weigh it by their areas instead.
+  void setShapelessMass(BodyMass mass);
 
   // Only dynamic bodies respond. Torque is in Box2D's units (mass * length^2 / s^2).
   void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
@@ -77,6 +82,7 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   Vec2 velocity_;
   float angularVelocity_ = 0;
   float gravityScale_ = 1;
+  BodyMass shapelessMass_{1.0f, 1.0f / 6.0f};  // a unit square's
 
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;

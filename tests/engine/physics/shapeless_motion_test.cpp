@@ -1,16 +1,17 @@
 // A body without shapes is moved by the engine instead of Box2D's solver: step for step it must
 // end up exactly where Box2D would have put it, bit for bit, pushes, limits and all. The
 // reference is the same body in a Box2D world of its own.
-#include <gtest/gtest.h>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "PhysicsTestKit.h"
+#include "engine/physics/BodyMass.h"
 #include "engine/physics/Box2DMath.h"
 
 namespace physics_test {
@@ -43,14 +44,17 @@ struct Flight {
   float degreesPerSecond;
   bool startsWithABox;
   BeforeStep beforeStep;
+  // The engine's body is weighed as this box without having it; Box2D's twin has it, as a trigger.
+  std::optional<Vec2> weighedAs = std::nullopt;
 };
 
-void addReferenceBox(b2Body& body) {
+void addReferenceBox(b2Body& body, Vec2 size = kBox, bool trigger = false) {
   b2PolygonShape shape;
-  shape.SetAsBox(kBox.x / 2, kBox.y / 2, {0, 0}, 0.0f);
+  shape.SetAsBox(size.x / 2, size.y / 2, {0, 0}, 0.0f);
   b2FixtureDef def;
   def.shape = &shape;
   def.density = 1.0f;
+  def.isSensor = trigger;
   body.CreateFixture(&def);
 }
 
@@ -77,6 +81,7 @@ TEST_P(ShapelessFlights, FollowBox2DExactly) {
     body.setVelocity(flight.velocity);
     body.setAngularVelocity(flight.degreesPerSecond);
     if (flight.startsWithABox) block.addComponent<BoxCollider2D>(kBox);
+    if (flight.weighedAs) body.setShapelessMass(engine::massOfBox(*flight.weighedAs));
   });
   GameObject& block = *harness.scene().find("Block");
 
@@ -91,6 +96,7 @@ TEST_P(ShapelessFlights, FollowBox2DExactly) {
   def.gravityScale = flight.gravityScale;
   b2Body& reference = *referenceWorld.CreateBody(&def);
   if (flight.startsWithABox) addReferenceBox(reference);
+  if (flight.weighedAs) addReferenceBox(reference, *flight.weighedAs, true);
   weighAsUnitSquare(reference);
 
   Twins twins{*block.getComponent<Rigidbody2D>(), block, reference};
@@ -101,7 +107,8 @@ TEST_P(ShapelessFlights, FollowBox2DExactly) {
                         engine::PhysicsWorld::kPositionIterations);
     ASSERT_EQ(block.position().xy(), engine::physics::fromB2(reference.GetPosition())) << "after step " << step;
     ASSERT_EQ(block.rotation(), engine::physics::toDegrees(reference.GetAngle())) << "after step " << step;
-    ASSERT_EQ(twins.engineBody.velocity(), engine::physics::fromB2(reference.GetLinearVelocity())) << "after step " << step;
+    ASSERT_EQ(twins.engineBody.velocity(), engine::physics::fromB2(reference.GetLinearVelocity()))
+        << "after step " << step;
     ASSERT_EQ(twins.engineBody.angularVelocity(), engine::physics::toDegrees(reference.GetAngularVelocity()))
         << "after step " << step;
   }
@@ -171,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         Flight{"TakesForcesTorquesAndImpulses", BodyType::Dynamic, 0.5f, {0, 0}, 0, false, pushes},
         Flight{"GoesOnFromWhereCodePutIt", BodyType::Dynamic, 1, {1, 1}, 45, false, movedByCode},
         Flight{"LosesItsBoxAndGetsANewOne", BodyType::Dynamic, 1, {1, 2}, 60, true, losesItsBoxThenGetsOne},
-        Flight{"ChangesItsType", BodyType::Dynamic, 2, {0.5f, 3}, 20, false, turnsKinematicThenDynamic}),
+        Flight{"ChangesItsType", BodyType::Dynamic, 2, {0.5f, 3}, 20, false, turnsKinematicThenDynamic},
+        Flight{"TumblesAsTheBoxItIsWeighedAs", BodyType::Dynamic, 1, {0, 0}, 0, false, pushes, Vec2{0.25f, 4.0f}}),
     ByWhat{});
 
 }  // namespace
