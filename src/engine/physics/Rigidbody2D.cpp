@@ -46,12 +46,16 @@ void Rigidbody2D::setBodyType(BodyType type) {
   if (!body_) return;
   // A static body may still wait for its pose; a moving one starts from there.
   pose_.settle(*body_);
+  if (body_->GetType() == toB2(type)) return;
   // Box2D forgets the pushes of the step when the type changes.
-  if (body_->GetType() != toB2(type)) {
-    stepForce_ = {};
-    stepTorque_ = 0;
-  }
+  stepForce_ = {};
+  stepTorque_ = 0;
   body_->SetType(toB2(type));
+  // Box2D drops the body's contacts and pairs its shapes anew when it next looks for contacts,
+  // which it does at the start of a step only when some body was given a pose or a shape since
+  // the last one, and carried triggers that wait for their poses no longer are every step.
+  // Given the pose it has, the body meets what it stands in at the next step, whatever else moves.
+  body_->SetTransform(body_->GetPosition(), body_->GetAngle());
   massChanged();
 }
 

@@ -102,17 +102,19 @@ TEST(CarriedStaticBody, SetFreeFallsFromItsObjectsPose) {
 struct TypeChange {
   const char* what;
   BodyType from;
+  bool targetTurnsFarOff;
 };
 
 class MadeDynamicInATrigger : public ::testing::TestWithParam<TypeChange> {};
 
 // A crate that turns dynamic where it stands, inside a trigger, meets the trigger in the next
-// step, as it does while the piece on a target turning far off is given its pose every step.
+// step, as it did while the piece on a target turning far off was given its pose every step,
+// and as it does when nothing else moves.
 TEST_P(MadeDynamicInATrigger, MeetsItInTheNextStep) {
   auto hits = std::make_shared<Hits>();
   auto harness = boot([&](Scene& scene) {
     GameObject& target = addObject(scene, "Target", {10, 0});
-    target.addComponent<Spinner>(15.0f);
+    if (GetParam().targetTurnsFarOff) target.addComponent<Spinner>(15.0f);
     addObject(scene, "Piece", {0, 1}, &target).addComponent<BoxCollider2D>(Vec2{0.2f, 0.2f}).setTrigger(true);
     GameObject& gate = addObject(scene, "Gate", {0, 0});
     gate.addComponent<CircleCollider2D>(0.3f).setTrigger(true);
@@ -129,8 +131,9 @@ TEST_P(MadeDynamicInATrigger, MeetsItInTheNextStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, MadeDynamicInATrigger,
-                         ::testing::Values(TypeChange{"FromKinematic", BodyType::Kinematic},
-                                           TypeChange{"FromStatic", BodyType::Static}),
+                         ::testing::Values(TypeChange{"FromKinematic", BodyType::Kinematic, true},
+                                           TypeChange{"FromStatic", BodyType::Static, true},
+                                           TypeChange{"FromKinematicWhileNothingMoves", BodyType::Kinematic, false}),
                          ByWhat{});
 
 // Five tiles in a row, made in an order that is neither their places nor their names', all
