@@ -99,6 +99,24 @@ TEST(CarriedStaticBody, SetFreeFallsFromItsObjectsPose) {
   EXPECT_GT(piece.position().y, shown.y - 0.1f);
 }
 
+// A static trigger that grew while nothing that moves was near, then set free: code reads the
+// weight of the shape its object's scale gives it before the next step, as it did when shapes
+// followed their scale every step.
+TEST(GrownStaticBody, SetFreeWeighsWhatItsScaleMakesIt) {
+  auto harness = boot([](Scene& scene) {
+    GameObject& piece = addObject(scene, "Piece", {0, 0});
+    piece.addComponent<Rigidbody2D>(BodyType::Static);
+    piece.addComponent<BoxCollider2D>(Vec2{1, 1}).setTrigger(true);
+  });
+  GameObject& piece = *harness.scene().find("Piece");
+  steps(harness, 1);
+  piece.transform.localScale = {2, 2, 1};
+  steps(harness, 1);
+  auto& body = *piece.getComponent<Rigidbody2D>();
+  body.setBodyType(BodyType::Dynamic);
+  EXPECT_NEAR(body.mass(), 4.0f, 1e-4f);
+}
+
 struct TypeChange {
   const char* what;
   BodyType from;
