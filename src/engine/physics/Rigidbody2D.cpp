@@ -54,10 +54,10 @@ void Rigidbody2D::setBodyType(BodyType type) {
   stepForce_ = {};
   stepTorque_ = 0;
   body_->SetType(toB2(type));
-  // Box2D drops the body's contacts and pairs its shapes anew when it next looks for contacts,
-  // which it does at the start of a step only when some body was given a pose or a shape since
-  // the last one, and carried triggers that wait for their poses no longer are every step.
-  // Given the pose it has, the body meets what it stands in at the next step, whatever else moves.
+  // Box2D drops the body's contacts and pairs its shapes anew when it next looks for contacts.
+  // It looks at the start of a step only when some body was given a pose or a shape since the
+  // last one, which carried triggers no longer are every step now that they wait. Given the pose
+  // it has, the body meets what it stands in at the next step, whatever else moves.
   body_->SetTransform(body_->GetPosition(), body_->GetAngle());
   massChanged();
 }
