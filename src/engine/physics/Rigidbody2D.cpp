@@ -45,14 +45,21 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
 void Rigidbody2D::setBodyType(BodyType type) {
   type_ = type;
   if (!body_) return;
-  // A static body may still wait for its pose; a moving one starts from there.
+  // A static body may still wait for its pose and its shapes; a moving one starts from them.
+  for (const auto& component : gameObject().components())
+    if (auto* collider = componentAs<Collider2D>(*component); collider && collider->rigidbody_ == this)
+      collider->settleShape();
   pose_.settle(*body_);
+  if (body_->GetType() == toB2(type)) return;
   // Box2D forgets the pushes of the step when the type changes.
-  if (body_->GetType() != toB2(type)) {
-    stepForce_ = {};
-    stepTorque_ = 0;
-  }
+  stepForce_ = {};
+  stepTorque_ = 0;
   body_->SetType(toB2(type));
+  // Box2D drops the body's contacts and pairs its shapes anew when it next looks for contacts.
+  // It looks at the start of a step only when some body was given a pose or a shape since the
+  // last one, which carried triggers no longer are every step now that they wait. Given the pose
+  // it has, the body meets what it stands in at the next step, whatever else moves.
+  body_->SetTransform(body_->GetPosition(), body_->GetAngle());
   massChanged();
 }
 

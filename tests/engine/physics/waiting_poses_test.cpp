@@ -139,6 +139,61 @@ TEST(CarriedStaticBody, SetFreeFallsFromItsObjectsPose) {
   EXPECT_GT(piece.position().y, shown.y - 0.1f);
 }
 
+// A static trigger that grew while nothing that moves was near, then set free: code reads the
+// weight of the shape its object's scale gives it before the next step, as it did when shapes
+// followed their scale every step.
+TEST(GrownStaticBody, SetFreeWeighsWhatItsScaleMakesIt) {
+  auto harness = boot([](Scene& scene) {
+    GameObject& piece = addObject(scene, "Piece", {0, 0});
+    piece.addComponent<Rigidbody2D>(BodyType::Static);
+    piece.addComponent<BoxCollider2D>(Vec2{1, 1}).setTrigger(true);
+  });
+  GameObject& piece = *harness.scene().find("Piece");
+  steps(harness, 1);
+  piece.transform.localScale = {2, 2, 1};
+  steps(harness, 1);
+  auto& body = *piece.getComponent<Rigidbody2D>();
+  body.setBodyType(BodyType::Dynamic);
+  EXPECT_NEAR(body.mass(), 4.0f, 1e-4f);
+}
+
+struct TypeChange {
+  const char* what;
+  BodyType from;
+  bool targetTurnsFarOff;
+};
+
+class MadeDynamicInATrigger : public ::testing::TestWithParam<TypeChange> {};
+
+// A crate that turns dynamic where it stands, inside a trigger, meets the trigger in the next
+// step, as it did while the piece on a target turning far off was given its pose every step,
+// and as it does when nothing else moves.
+TEST_P(MadeDynamicInATrigger, MeetsItInTheNextStep) {
+  auto hits = std::make_shared<Hits>();
+  auto harness = boot([&](Scene& scene) {
+    GameObject& target = addObject(scene, "Target", {10, 0});
+    if (GetParam().targetTurnsFarOff) target.addComponent<Spinner>(15.0f);
+    addObject(scene, "Piece", {0, 1}, &target).addComponent<BoxCollider2D>(Vec2{0.2f, 0.2f}).setTrigger(true);
+    GameObject& gate = addObject(scene, "Gate", {0, 0});
+    gate.addComponent<CircleCollider2D>(0.3f).setTrigger(true);
+    gate.addComponent<TriggerRecorder>(hits);
+    GameObject& crate = addObject(scene, "Crate", {0, 0});
+    crate.addComponent<Rigidbody2D>(GetParam().from).setGravityScale(0);
+    crate.addComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
+  });
+  steps(harness, 3);
+  ASSERT_TRUE(hits->empty());
+  harness.scene().find("Crate")->getComponent<Rigidbody2D>()->setBodyType(BodyType::Dynamic);
+  steps(harness, 1);
+  EXPECT_EQ(count(*hits, "Gate", "Crate"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, MadeDynamicInATrigger,
+                         ::testing::Values(TypeChange{"FromKinematic", BodyType::Kinematic, true},
+                                           TypeChange{"FromStatic", BodyType::Static, true},
+                                           TypeChange{"FromKinematicWhileNothingMoves", BodyType::Kinematic, false}),
+                         ByWhat{});
+
 // Five tiles in a row, made in an order that is neither their places nor their names', all
 // first touched by the knife in one step.
 TEST(TriggerBegins, OfOneStepAreToldInTheOrderTheCollidersWereMade) {
