@@ -115,7 +115,7 @@ void Collider2D::detach() {
   world_->remove(*this);
   world_ = nullptr;
   fixture_ = nullptr;
-  shapeWaits_ = false;
+  waitingScale_.reset();
   ownBody_ = nullptr;
   rigidbody_ = nullptr;
 }
@@ -132,9 +132,11 @@ void Collider2D::rebuildFixture() {
   Vec2 center{offset_.x * builtScale_.x, offset_.y * builtScale_.y};
   fixture_ = createFixture(body, def, center, builtScale_);
   builtReach_ = reachFromOrigin(*fixture_->GetShape());
-  shapeWaits_ = false;
+  waitingScale_.reset();
   ++generation_;
 }
+
+Collider2D& Collider2D::of(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
 bool Collider2D::waitsForMovers() const {
   if (!trigger_) return false;
@@ -144,17 +146,17 @@ bool Collider2D::waitsForMovers() const {
 
 std::optional<float> Collider2D::reachWhenSettled() const {
   if (!trigger_ || builtReach_ < 0) return std::nullopt;
-  if (!shapeWaits_) return builtReach_;
+  if (!waitingScale_) return builtReach_;
   // Every point of a box or a circle moves out at most by the larger ratio of the new scale to
   // the one it was built at; the smallest size a shape takes only ever makes it larger than that.
-  const float ratio = std::max(std::abs(waitingScale_.x) / std::abs(builtScale_.x),
-                               std::abs(waitingScale_.y) / std::abs(builtScale_.y));
+  const float ratio = std::max(std::abs(waitingScale_->x) / std::abs(builtScale_.x),
+                               std::abs(waitingScale_->y) / std::abs(builtScale_.y));
   if (!std::isfinite(ratio)) return std::nullopt;
   return builtReach_ * std::max(1.0f, ratio);
 }
 
 void Collider2D::settleShape() {
-  if (shapeWaits_) rebuildFixture();
+  if (waitingScale_) rebuildFixture();
 }
 
 void Collider2D::beforeStep() {
@@ -162,15 +164,14 @@ void Collider2D::beforeStep() {
   const Affine2 world = carried ? rigidbody_->worldMatrixOfStep() : gameObject().worldMatrix();
   const Vec2 scale = world.scale();
   if (sameScale(scale, builtScale_)) {
-    shapeWaits_ = false;
+    waitingScale_.reset();
   } else if (waitsForMovers()) {
     waitingScale_ = scale;
-    shapeWaits_ = true;
     if (!ownBody_) world_->holdPose(*rigidbody_->body_, rigidbody_->pose_);
   } else {
     rebuildFixture();
   }
-  if (ownBody_ && (pose_.stage({world.tx, world.ty}, gameObject().rotation()) || shapeWaits_))
+  if (ownBody_ && (pose_.stage({world.tx, world.ty}, gameObject().rotation()) || waitingScale_))
     world_->holdPose(*ownBody_, pose_);
 }
 

@@ -74,6 +74,8 @@ class Collider2D : public Component {
   std::optional<float> reachWhenSettled() const;
   // Takes the scale its shape waits for, if it waits.
   void settleShape();
+  // The collider that made `fixture`.
+  static Collider2D& of(b2Fixture& fixture);
 
   bool trigger_ = false;
   Vec2 offset_;
@@ -83,9 +85,8 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;         // set when no rigidbody carries the collider
   Rigidbody2D* rigidbody_ = nullptr;  // set when one does
   Vec2 builtScale_;
-  float builtReach_ = 0;  // of the shape as built; below 0 for a kind of shape this does not know
-  bool shapeWaits_ = false;
-  Vec2 waitingScale_;
+  float builtReach_ = 0;              // of the shape as built; below 0 for a kind of shape this does not know
+  std::optional<Vec2> waitingScale_;  // the scale its shape waits for, while it waits
   std::uint32_t generation_ = 0;
   std::uint64_t serial_;
   physics::PoseLink pose_;

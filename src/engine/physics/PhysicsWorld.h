@@ -49,6 +49,8 @@ class PhysicsWorld {
   // A static body whose object moved: its pose is given to it before this step's contacts are
   // found if something that moves can meet it there, or later (see WaitingPoses).
   void holdPose(b2Body& body, physics::PoseLink& pose) { waiting_.hold(body, pose); }
+  // The body takes what it waits for at once: its type is about to change.
+  void settleNow(b2Body& body, physics::PoseLink& pose) { waiting_.settleNow(body, pose); }
   // The boxes of every dynamic body's shapes, where Box2D has them now.
   const std::vector<b2AABB>& movers();
 

@@ -46,10 +46,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
   type_ = type;
   if (!body_) return;
   // A static body may still wait for its pose and its shapes; a moving one starts from them.
-  for (const auto& component : gameObject().components())
-    if (auto* collider = componentAs<Collider2D>(*component); collider && collider->rigidbody_ == this)
-      collider->settleShape();
-  pose_.settle(*body_);
+  world_->settleNow(*body_, pose_);
   if (body_->GetType() == toB2(type)) return;
   // Box2D forgets the pushes of the step when the type changes.
   stepForce_ = {};

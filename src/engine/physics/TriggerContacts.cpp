@@ -13,8 +13,6 @@
 namespace engine::physics {
 namespace {
 
-Collider2D& colliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
-
 // Components may be added or removed by the handlers, so the list is taken before the calls.
 void notify(GameObject& receiver, Collider2D& other) {
   std::vector<Ref<Component>> components;
@@ -31,8 +29,8 @@ void TriggerContacts::BeginContact(b2Contact* contact) {
   b2Fixture& a = *contact->GetFixtureA();
   b2Fixture& b = *contact->GetFixtureB();
   if (!a.IsSensor() && !b.IsSensor()) return;
-  Collider2D* older = &colliderOf(a);
-  Collider2D* newer = &colliderOf(b);
+  Collider2D* older = &Collider2D::of(a);
+  Collider2D* newer = &Collider2D::of(b);
   if (newer->serial() < older->serial()) std::swap(older, newer);
   pending_.push_back(
       {{*older, older->fixtureGeneration()}, {*newer, newer->fixtureGeneration()}, older->serial(), newer->serial()});

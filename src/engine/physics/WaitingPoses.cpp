@@ -13,8 +13,6 @@
 namespace engine::physics {
 namespace {
 
-Collider2D& colliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
-
 bool metByAny(const b2AABB& box, const std::vector<b2AABB>& movers) {
   return std::any_of(movers.begin(), movers.end(), [&](const b2AABB& mover) { return b2TestOverlap(box, mover); });
 }
@@ -27,7 +25,7 @@ std::optional<b2AABB> WaitingPoses::reachOf(b2Body& body, Vec2 position) {
   float reach = 0;
   b2AABB box{toB2(position), toB2(position)};
   for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-    const std::optional<float> settled = colliderOf(*fixture).reachWhenSettled();
+    const std::optional<float> settled = Collider2D::of(*fixture).reachWhenSettled();
     if (!settled) return std::nullopt;
     reach = std::max(reach, *settled);
     for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) box.Combine(fixture->GetAABB(child));
@@ -42,15 +40,18 @@ std::optional<b2AABB> WaitingPoses::reachOf(b2Body& body, Vec2 position) {
 void WaitingPoses::settle(const std::vector<b2AABB>& movers) {
   for (const Waiting& waiting : waiting_) {
     const std::optional<b2AABB> reach = reachOf(*waiting.body, waiting.pose->stagedPosition());
-    if (reach && !metByAny(*reach, movers)) continue;
-    // A new shape replaces the fixture in the body's list: the colliders are gathered first.
-    reshaped_.clear();
-    for (b2Fixture* fixture = waiting.body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-      reshaped_.push_back(&colliderOf(*fixture));
-    for (Collider2D* collider : reshaped_) collider->settleShape();
-    waiting.pose->settle(*waiting.body);
+    if (!reach || metByAny(*reach, movers)) settleNow(*waiting.body, *waiting.pose);
   }
   waiting_.clear();
+}
+
+void WaitingPoses::settleNow(b2Body& body, PoseLink& pose) {
+  // A new shape replaces the fixture in the body's list: the colliders are gathered first.
+  reshaped_.clear();
+  for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+    reshaped_.push_back(&Collider2D::of(*fixture));
+  for (Collider2D* collider : reshaped_) collider->settleShape();
+  pose.settle(body);
 }
 
 }  // namespace engine::physics

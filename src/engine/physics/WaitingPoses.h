@@ -32,6 +32,8 @@ class WaitingPoses {
   // shapes, as Box2D will meet them in this step) reaches the body's shapes where they stand or
   // where they are to be. Then forgets them all.
   void settle(const std::vector<b2AABB>& movers);
+  // Gives the body its staged pose and its colliders the shapes they wait for, now.
+  void settleNow(b2Body& body, PoseLink& pose);
 
  private:
   struct Waiting {
